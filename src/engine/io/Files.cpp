@@ -1,0 +1,125 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace spire::Files {
+namespace {
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : m_Number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen())
+            close(m_Number);
+    }
+
+    bool IsOpen() const { return m_Number >= 0; }
+    int Number() const { return m_Number; }
+
+private:
+    int m_Number;
+};
+
+Failure Cannot(std::string_view verb, const std::string& path,
+               std::error_code error = {errno, std::generic_category()}) {
+    return {"cannot {0} {1}: {2}", verb, path, error.message()};
+}
+
+Status Write(const std::string& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (!file.IsOpen())
+        return Cannot("write", path);
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<size_t>(written));
+        else if (errno != EINTR)
+            return Cannot("write", path);
+    }
+    return {};
+}
+
+Status Sync(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen() || fsync(file.Number()) != 0)
+        return Cannot("sync", path);
+    return {};
+}
+
+} // namespace
+
+std::string Join(std::string_view folder, std::string_view name) {
+    const bool separated = folder.empty() || folder.ends_with('/') || folder.ends_with('\\');
+    return std::string(folder).append(separated ? "" : "/").append(name);
+}
+
+std::string FolderOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return std::string(slash == path.npos ? "" : path.substr(0, slash));
+}
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+Result<std::string> Read(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    struct stat facts {};
+    if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
+        return Cannot("read", path);
+
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(facts.st_size));
+    for (char chunk[1 << 16];;) {
+        const ssize_t count = read(file.Number(), chunk, sizeof chunk);
+        if (count == 0)
+            return bytes;
+        if (count > 0)
+            bytes.append(chunk, static_cast<size_t>(count));
+        else if (errno != EINTR)
+            return Cannot("read", path);
+    }
+}
+
+Status Replace(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp";
+    Status status = MakeFolders(FolderOf(path));
+    if (status)
+        status = Write(temporary, bytes);
+    if (status)
+        status = Move(temporary, path);
+    if (!status)
+        unlink(temporary.c_str());
+    return status;
+}
+
+Status Move(const std::string& from, const std::string& to) {
+    if (Status synced = Sync(from); !synced)
+        return synced;
+    if (rename(from.c_str(), to.c_str()) != 0)
+        return Cannot("replace", to);
+    // The move has happened. Some file systems cannot sync a folder, which does not undo it.
+    (void)Sync(Join(FolderOf(to), "."));
+    return {};
+}
+
+Status MakeFolders(const std::string& path) {
+    std::error_code error;
+    if (!path.empty())
+        std::filesystem::create_directories(path, error);
+    return error ? Cannot("make the folder", path, error) : Status();
+}
+
+Status Remove(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    return error ? Cannot("remove", path, error) : Status();
+}
+
+} // namespace spire::Files

@@ -1,0 +1,25 @@
+// Reading and writing whole files. Bytes are held in strings. Safe to call from any thread.
+#pragma once
+
+#include "engine/core/Result.h"
+
+namespace spire::Files {
+
+// With one "/" between the two, unless `folder` is empty or already ends in a separator.
+std::string Join(std::string_view folder, std::string_view name);
+// Everything before the last "/"; empty without one.
+std::string FolderOf(std::string_view path);
+
+bool Exists(const std::string& path);
+Result<std::string> Read(const std::string& path);
+
+// After a crash or a full disk the file holds its old bytes or all of the new ones. Missing folders are made.
+Status Replace(const std::string& path, std::string_view bytes);
+// Puts a finished file in the place of another on the same disk, with the same promise.
+Status Move(const std::string& from, const std::string& to);
+
+Status MakeFolders(const std::string& path);
+// A file, or a folder with all it holds. Links are removed, never followed. A missing path is no failure.
+Status Remove(const std::string& path);
+
+} // namespace spire::Files
