@@ -58,7 +58,8 @@ struct TestWebServer::State {
 
 TestWebServer::TestWebServer() : m_State(std::make_unique<State>()) {
     State& state = *m_State;
-    state.server.Get(".*", [&state](const auto& request, auto& response) { state.Send(state.Choose(request), response); });
+    state.server.Get(".*",
+                     [&state](const auto& request, auto& response) { state.Send(state.Choose(request), response); });
     state.server.set_keep_alive_max_count(1);
     // The library's default lets two test processes share one port.
     state.server.set_socket_options([](int) {});

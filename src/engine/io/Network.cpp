@@ -9,7 +9,8 @@ namespace spire::Network {
 namespace {
 
 NetworkReachability ReachabilityThrough(const ifaddrs& link) {
-    const bool hasAddress = link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
+    const bool hasAddress =
+        link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
     if (!hasAddress || !(link.ifa_flags & IFF_RUNNING) || (link.ifa_flags & IFF_LOOPBACK))
         return NetworkReachability::None;
     const std::string_view name = link.ifa_name;

@@ -100,7 +100,8 @@ TEST(Url, EscapesAndRecognisesAddresses) {
     EXPECT_EQ(EscapeUrl("aZ9-._~ &#+\"/塔"), "aZ9-._~%20%26%23%2B%22%2F%E5%A1%94");
     for (const char* good : {"http://a", "HTTPS://example.org:8443/p?q=%7B", "http://[::1]/"})
         EXPECT_TRUE(IsHttpAddress(good)) << good;
-    for (const char* bad : {"", "example.org", "ftp://a", "http://", "http:///a", "http://a b", "http://a:x", " http://a"})
+    for (const char* bad :
+         {"", "example.org", "ftp://a", "http://", "http:///a", "http://a b", "http://a:x", " http://a"})
         EXPECT_FALSE(IsHttpAddress(bad)) << bad;
 }
 
