@@ -95,7 +95,8 @@ std::vector<PlayerStore::StageLog> PlayerStore::StageLogs() {
     const std::lock_guard lock(m_Mutex);
     std::vector<StageLog> logs;
     for (const auto& row : m_Database.Run("SELECT * FROM stage_logs ORDER BY rowid"))
-        logs.push_back({row.Text(0), row.Integer(1), row.Text(2), static_cast<int>(row.Integer(3)), row.Integer(4) != 0});
+        logs.push_back(
+            {row.Text(0), row.Integer(1), row.Text(2), static_cast<int>(row.Integer(3)), row.Integer(4) != 0});
     return logs;
 }
 

@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
     std::string database = "spirefold-server.db";
 
     CLI::App options("A stand-in for Spirefold's web server. It listens on loopback only.");
-    options.add_option("--port", port, "The port; 0 picks a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    options.add_option("--port", port, "The port; 0 picks a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
     options.add_option("--db", database, "The SQLite file, made when it is missing")->capture_default_str();
     CLI11_PARSE(options, argc, argv);
 
