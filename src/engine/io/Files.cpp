@@ -109,6 +109,15 @@ Status Move(const std::string& from, const std::string& to) {
     return {};
 }
 
+Result<std::string> SetAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int number = 2; Exists(aside); ++number)
+        aside = Format("{0}.unreadable.{1}", path, number);
+    if (rename(path.c_str(), aside.c_str()) != 0)
+        return Cannot("set aside", path);
+    return aside;
+}
+
 Status MakeFolders(const std::string& path) {
     std::error_code error;
     if (!path.empty())

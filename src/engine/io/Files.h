@@ -17,6 +17,9 @@ Result<std::string> Read(const std::string& path);
 Status Replace(const std::string& path, std::string_view bytes);
 // Puts a finished file in the place of another on the same disk, with the same promise.
 Status Move(const std::string& from, const std::string& to);
+// Keeps a file that cannot be used out of harm's way, as "<path>.unreadable" or, never over an earlier one, as
+// "<path>.unreadable.2" and so on. Returns the new path.
+Result<std::string> SetAside(const std::string& path);
 
 Status MakeFolders(const std::string& path);
 // A file, or a folder with all it holds. Links are removed, never followed. A missing path is no failure.
