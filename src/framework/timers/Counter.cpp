@@ -11,7 +11,10 @@ const ResetAfterRun s_Reset([] { s_IdAll = 0; });
 } // namespace
 
 Counter::Counter(int intervalMMSec, int count, Action perCall)
-    : m_Id(++s_IdAll), m_PerCall(std::move(perCall)), m_IntervalMMSeconds(intervalMMSec), m_TotalCount(count),
+    : m_Id(++s_IdAll),
+      m_PerCall(std::move(perCall)),
+      m_IntervalMMSeconds(intervalMMSec),
+      m_TotalCount(count),
       m_Loop(count <= 0) {}
 
 void Counter::Advance(int milliseconds) {

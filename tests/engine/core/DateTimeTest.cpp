@@ -20,7 +20,8 @@ TEST(DateTime, ParsesTheUsualForms) {
 TEST(DateTime, FollowsSummerTime) {
     setenv("TZ", "WIN-1SUM,M3.5.0,M10.5.0/3", 1);
     tzset();
-    for (const auto& [utc, local] : {std::pair{1579044600, "2020-01-15 00:30:00"}, {1594765800, "2020-07-15 00:30:00"}}) {
+    for (const auto& [utc, local] :
+         {std::pair{1579044600, "2020-01-15 00:30:00"}, {1594765800, "2020-07-15 00:30:00"}}) {
         EXPECT_EQ(DateTime::FromUtc(utc).ToText(), local);
         EXPECT_EQ(DateTime::Parse(local)->ToUtcMilliseconds(), utc * 1000LL);
         EXPECT_EQ(DateTime::FromUtc(utc).DayOfWeek(), 3);

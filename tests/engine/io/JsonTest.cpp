@@ -39,7 +39,8 @@ struct Purse {
 };
 
 TEST(JsonRecord, RoundTripKeepsTheOrderOfMaps) {
-    const char* text = R"({"owner":9007199254740993,"label":"x","lucky":{"value":1},"pockets":{"9":[{"value":2}],"-1":[]}})";
+    const char* text =
+        R"({"owner":9007199254740993,"label":"x","lucky":{"value":1},"pockets":{"9":[{"value":2}],"-1":[]}})";
     EXPECT_EQ(ToJson(*FromJsonText<Purse>(text)).ToText(), text);
 }
 
