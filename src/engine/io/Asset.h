@@ -49,9 +49,12 @@ template <class T>
 struct RegisterAsset {
     RegisterAsset() {
         AssetKind::Register({T::kKind,
-                             [](const AssetSource& source) -> std::shared_ptr<Asset> { return T::Load(source); },
-                             requires { requires T::kStandsAlone; }});
-    }
-};
+                             [](const AssetSource& source) -> std::shared_ptr<Asset> {
+            return T::Load(source); },
+                             requires { requires T::kStandsAlone;
+    }});
+} // namespace spire
+}
+;
 
 } // namespace spire

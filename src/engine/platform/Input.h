@@ -9,7 +9,19 @@
 namespace spire {
 
 // A letter or digit is its lower-case character: `Key{'a'}`.
-enum class Key { Backspace = 8, Tab = 9, Enter = 13, Escape = 27, Delete = 127, Left = 256, Right, Up, Down, Home, End };
+enum class Key {
+    Backspace = 8,
+    Tab = 9,
+    Enter = 13,
+    Escape = 27,
+    Delete = 127,
+    Left = 256,
+    Right,
+    Up,
+    Down,
+    Home,
+    End
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

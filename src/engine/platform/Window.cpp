@@ -20,7 +20,8 @@ Int2 SizeThatFits() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         return Screen::kDefaultSize;
-    const int height = std::min(Screen::kDefaultSize.y, static_cast<int>(static_cast<float>(usable.h) * kShareOfScreen));
+    const int height =
+        std::min(Screen::kDefaultSize.y, static_cast<int>(static_cast<float>(usable.h) * kShareOfScreen));
     return Int2(9, 16) * std::max(1, height / 16);
 }
 

@@ -91,8 +91,10 @@ public:
     void Records(std::string_view name, std::vector<Record>& records) {
         using List = std::vector<Record>;
         static constexpr Operations kOperations{
-            .append = [](void* to, const Element& element,
-                         const FieldContext& context) { Of(static_cast<List*>(to)->emplace_back()).Read(element, context); },
+            .append =
+                [](void* to, const Element& element, const FieldContext& context) {
+                    Of(static_cast<List*>(to)->emplace_back()).Read(element, context);
+                },
             .copy = Copy<List>,
             .relink =
                 [](void* to, const CloneMap& clones) {

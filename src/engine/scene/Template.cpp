@@ -18,13 +18,14 @@ Anchors ParseAnchors(std::string_view text) {
         int axis;
         float min, max;
     };
-    constexpr Word kWords[] = {{"left", 0, 0, 0},      {"right", 0, 1, 1},     {"bottom", 1, 0, 0},
-                               {"top", 1, 1, 1},       {"stretch-x", 0, 0, 1}, {"stretch-y", 1, 0, 1},
-                               {"stretch", 0, 0, 1},   {"stretch", 1, 0, 1},   {"center", -1, 0, 0}};
+    constexpr Word kWords[] = {{"left", 0, 0, 0},    {"right", 0, 1, 1},     {"bottom", 1, 0, 0},
+                               {"top", 1, 1, 1},     {"stretch-x", 0, 0, 1}, {"stretch-y", 1, 0, 1},
+                               {"stretch", 0, 0, 1}, {"stretch", 1, 0, 1},   {"center", -1, 0, 0}};
 
     const auto words = Words(text);
     if (!words.empty() && ParseNumber<float>(words[0])) {
-        const Vec4 both = words.size() == 4 ? ParseField<Vec4>(text) : Vec4(ParseField<Vec2>(text), ParseField<Vec2>(text));
+        const Vec4 both =
+            words.size() == 4 ? ParseField<Vec4>(text) : Vec4(ParseField<Vec2>(text), ParseField<Vec2>(text));
         return {{both.x, both.y}, {both.z, both.w}};
     }
     Anchors anchors{Vec2(0.5f), Vec2(0.5f)};
