@@ -59,7 +59,9 @@ public:
 class NetworkManagerHF {
 public:
     static void SendPacket(ISerializePacketHF& req, int32_t msgType) { NetworkManager::SendPacket(req, msgType); }
-    static void SendFightPacket(ISerializePacketHF& req, int32_t msgType) { NetworkManager::SendFightPacket(req, msgType); }
+    static void SendFightPacket(ISerializePacketHF& req, int32_t msgType) {
+        NetworkManager::SendFightPacket(req, msgType);
+    }
     // A frame without a body.
     static void SendPacket(int32_t msgType);
     // Straight to the game-logic layer's own handlers.

@@ -49,7 +49,9 @@ protected:
 };
 
 TEST_F(NetworkManagerTest, IdlesWithoutAThreadASocketOrAWord) {
-    const auto count = [](const char* folder) { return std::distance(std::filesystem::directory_iterator(folder), {}); };
+    const auto count = [](const char* folder) {
+        return std::distance(std::filesystem::directory_iterator(folder), {});
+    };
     const auto resources = [&] { return std::pair(count("/proc/self/task"), count("/proc/self/fd")); };
     NetworkManager::Destroy();
     EXPECT_THAT(m_Log.Infos(), Contains("network is destroy, ip: port:0").Times(2));

@@ -42,7 +42,9 @@ TEST(ArrayPool, KeepsWhatItLentClearedAndRefusesTheRest) {
     EXPECT_EQ(pool->Rent(128), array);
     EXPECT_EQ(array->back(), 0);
 
-    const auto refused = [](const char* why) { return testing::ThrowsMessage<std::invalid_argument>(testing::StrEq(why)); };
+    const auto refused = [](const char* why) {
+        return testing::ThrowsMessage<std::invalid_argument>(testing::StrEq(why));
+    };
     EXPECT_THAT([&] { pool->Return(BytePool::System()->Rent(100), true); }, refused("array不是来自内存池"));
     EXPECT_THAT([&] { pool->Return(nullptr, true); }, refused("array"));
     EXPECT_THAT([&] { pool->Rent(-1); }, refused("minimumLength"));

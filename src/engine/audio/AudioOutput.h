@@ -7,8 +7,6 @@
 
 #include <map>
 
-
-
 namespace spire {
 
 // One playing of a clip on the output. Destroying it fades it out at once.

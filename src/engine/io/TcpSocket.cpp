@@ -102,9 +102,10 @@ uint16_t TcpSocket::RemotePort() const {
 
 void TcpSocket::ReadSome(std::span<uint8_t> into, ReadCompletion done) {
     asio::post(m_State->context, [&state = *m_State, into, done = std::move(done)] {
-        state.socket.async_read_some(asio::buffer(into.data(), into.size()), [done](std::error_code error, size_t count) {
-            done(error && error != asio::error::eof ? Result<size_t>(Failure(error.message())) : count);
-        });
+        state.socket.async_read_some(
+            asio::buffer(into.data(), into.size()), [done](std::error_code error, size_t count) {
+                done(error && error != asio::error::eof ? Result<size_t>(Failure(error.message())) : count);
+            });
     });
 }
 

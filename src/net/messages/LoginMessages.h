@@ -21,7 +21,10 @@ struct Request_Login : PacketBody<Request_Login> {
     float m_float = 0;
     std::string m_string;
 
-    auto Fields() { return std::tie(m_type, m_account, m_pwd, m_equipment, m_machine, m_short, m_ushort, m_int, m_uint, m_long, m_ulong, m_double, m_float, m_string); }
+    auto Fields() {
+        return std::tie(m_type, m_account, m_pwd, m_equipment, m_machine, m_short, m_ushort, m_int, m_uint, m_long,
+                        m_ulong, m_double, m_float, m_string);
+    }
 };
 
 struct Response_LoginRst : PacketBody<Response_LoginRst> {
