@@ -1,0 +1,47 @@
+// A shape that renderers draw, at up to three levels of detail.
+#pragma once
+
+#include "engine/io/Asset.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/gpu/VertexBuffer.h"
+
+namespace spire {
+
+// In the order of a mesh asset's levels. The last is only good enough to cast a shadow.
+enum class MeshDetail { Fine, Coarse, Silhouette };
+inline constexpr std::array kMeshDetails{MeshDetail::Fine, MeshDetail::Coarse, MeshDetail::Silhouette};
+
+struct MeshInstance {
+    std::array<Vec4, 3> worldRows;
+    Color tint;
+
+    MeshInstance(const Mat4& world, Color color);
+
+    friend bool operator==(const MeshInstance&, const MeshInstance&) = default;
+};
+
+class Mesh : public Asset {
+public:
+    static constexpr std::string_view kKind = "mesh";
+    static constexpr bool kStandsAlone = true;
+
+    // At least one level. The last stands in for those that are missing.
+    explicit Mesh(std::vector<MeshData> levels) : m_Levels(std::move(levels)) {}
+
+    static std::shared_ptr<Mesh> Load(const AssetSource& source);
+    // A square of side 1 about the origin of the x-y plane, with its front to -z.
+    static const std::shared_ptr<Mesh>& Quad();
+
+    const MeshData& Data(MeshDetail detail = MeshDetail::Fine) const { return m_Levels[LevelOf(detail)]; }
+
+    // One draw call with the program in use.
+    void Draw(MeshDetail detail, const std::vector<MeshInstance>& instances);
+
+private:
+    size_t LevelOf(MeshDetail detail) const { return std::min(static_cast<size_t>(detail), m_Levels.size() - 1); }
+
+    std::vector<MeshData> m_Levels;
+    std::array<std::unique_ptr<VertexBuffer>, kMeshDetails.size()> m_Buffers;
+};
+
+} // namespace spire

@@ -1,0 +1,9 @@
+// The built-in shaders for meshes and particles, which `Shader::Find` knows as "Lit" and "Unlit".
+#pragma once
+
+namespace spire {
+
+// Takes a mesh's vertices and instances to `uViewProjection`.
+extern const char* const kMeshVertexShader;
+
+} // namespace spire

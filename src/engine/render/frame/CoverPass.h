@@ -1,0 +1,21 @@
+// A fragment shader run over the whole target.
+#pragma once
+
+#include "engine/render/gpu/DrawState.h"
+#include "engine/render/gpu/Program.h"
+
+namespace spire {
+
+class CoverPass {
+public:
+    // `body` may use `vUv`, must set `oColor`, and reads the textures on the units 0 to 2 as `uInput0` to `uInput2`.
+    CoverPass(std::string name, std::string_view body);
+
+    // `parameter` reaches the shader as `uParameter`.
+    void Draw(BlendMode blend, Vec4 parameter = {});
+
+private:
+    Program m_Program;
+};
+
+} // namespace spire

@@ -1,0 +1,27 @@
+// The shadows of what moves: rough shapes pressed flat along the sun, in a small picture that enlarges softly.
+#pragma once
+
+#include "engine/render/frame/CoverPass.h"
+#include "engine/render/frame/DrawList.h"
+#include "engine/render/gpu/RenderTarget.h"
+
+namespace spire {
+
+class GroundShadows {
+public:
+    GroundShadows();
+
+    // The result's red is how deep the shadow is at each point of the screen.
+    RenderTarget& Draw(const View& view, Batches movers, Int2 screenSize, bool highQuality);
+
+    // What a full shadow takes away from each channel of level ground.
+    static Vec3 Darkening(const Lighting& lighting);
+
+private:
+    RenderTarget m_Sharp{RenderTarget::Planes::Color};
+    RenderTarget m_Soft{RenderTarget::Planes::Color};
+    Program m_Flat;
+    CoverPass m_Blur;
+};
+
+} // namespace spire

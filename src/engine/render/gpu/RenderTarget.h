@@ -1,0 +1,39 @@
+// Textures to draw into: colour, depth or both.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/gpu/GpuObject.h"
+
+namespace spire {
+
+class RenderTarget {
+public:
+    enum class Planes { Color, Depth, ColorAndDepth };
+
+    explicit RenderTarget(Planes planes) : m_Planes(planes) {}
+
+    // Draw calls go here from now on. What it held is lost when the size is new.
+    void Begin(Int2 size);
+    // Of the target begun last. Depth becomes the farthest.
+    static void ClearColor(Color color);
+    static void ClearDepth();
+    // Takes the depth of a target of the same size, and begins this one.
+    void CopyDepth(RenderTarget& source);
+
+    void BindColor(int unit, bool smooth = true);
+    // For a sampler2DShadow.
+    void BindDepth(int unit);
+
+    Int2 Size() const { return m_Size; }
+
+private:
+    void Allocate();
+
+    Planes m_Planes;
+    Int2 m_Size{0, 0};
+    GpuObject m_Framebuffer{GpuObject::Kind::Framebuffer};
+    GpuObject m_Color{GpuObject::Kind::Texture};
+    GpuObject m_Depth{GpuObject::Kind::Texture};
+};
+
+} // namespace spire
