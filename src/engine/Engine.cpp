@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -107,6 +108,7 @@ void Engine::OpenWindow() {
 
 void Engine::Draw() {
     OpenWindow();
+    Graphics::DrawFrame();
 }
 
 } // namespace spire

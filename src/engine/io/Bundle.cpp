@@ -71,7 +71,8 @@ Result<std::shared_ptr<Asset>> Bundle::Load(std::string_view kind, std::string_v
         return Failure("{0} refers to itself", where);
     try {
         slot->second = assetKind->load({bytes->second, where, *this});
-        slot->second->SetName(std::string(name));
+        if (slot->second->Name().empty())
+            slot->second->SetName(std::string(name));
         return slot->second;
     } catch (const Failure& failure) {
         m_Assets.erase(slot);

@@ -21,7 +21,7 @@ std::unique_ptr<VertexBuffer> MakeBuffer() {
 
 MeshData MakeQuad() {
     MeshData quad{.indices = {0, 1, 2, 0, 2, 3}};
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         quad.vertices.push_back({.position = {uv.x - 0.5f, 0.5f - uv.y, 0}, .uv = uv});
         quad.vertices.back().SetNormal(-kForward);
     }

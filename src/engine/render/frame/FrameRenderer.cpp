@@ -59,6 +59,7 @@ void FrameRenderer::Draw(bool highQuality, std::span<const LooseMesh> loose, Ove
     m_HighQuality = highQuality;
     BeginWindow();
     RenderTarget::ClearColor(kBlack);
+    RenderTarget::ClearDepth();
     for (Camera* camera : Camera::InDrawingOrder()) {
         Gather(*camera, loose);
         const View view{camera->ProjectionMatrix() * camera->ViewMatrix(), camera->GetTransform().Forward(),

@@ -23,7 +23,7 @@ Mat4 FitLight(Vec3 direction, const Mat4& viewProjection) {
     const Mat4 toLight = ComposeMatrix({}, Inverse(LookRotation(direction, kForward)), Vec3(1));
     const Mat4 toWorld = Inverse(viewProjection);
     Vec3 min(INFINITY), max(-INFINITY);
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
         const Vec4 nearEnd = toWorld * Vec4(corner, -1, 1), farEnd = toWorld * Vec4(corner, 1, 1);
         const Vec3 from = Vec3(nearEnd) / nearEnd.w, to = Vec3(farEnd) / farEnd.w;
         for (const float height : {kLowest, kHighest}) {

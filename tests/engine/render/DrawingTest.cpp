@@ -1,0 +1,149 @@
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/frame/CoverPass.h"
+#include "support/EngineTest.h"
+
+namespace spire {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+// The pictures are 40 by 80 pixels, one to a unit, with the origin in the middle.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        m_Options.size = {40, 80};
+        Relaunch();
+    }
+
+    static void LookDown() {
+        Build(R"(<node pos="0 20 0" rot="90 0 0"><Camera orthographicSize="40" far="50" background="#000"/></node>)");
+        Build(R"(<node rot="45 90 0"><Sunlight/></node>)");
+    }
+
+    // A level square.
+    static MeshRenderer& Tile(Vec3 at, float size, Color color, bool scenery = false) {
+        auto& tile = Build(R"(<node rot="90 0 0"/>)").AddComponent<MeshRenderer>();
+        tile.GetTransform().SetLocalPosition(at);
+        tile.GetTransform().SetLocalScale(Vec3(size));
+        tile.m_Mesh = Mesh::Quad();
+        tile.m_Tint = color;
+        tile.m_IsScenery = scenery;
+        return tile;
+    }
+
+    static std::shared_ptr<Material> Unlit(Color color) {
+        auto material = std::make_shared<Material>(Shader::Find(Shader::kUnlit));
+        material->SetColor(color);
+        return material;
+    }
+
+    static glm::ivec3 PixelAt(int x, int y) {
+        const uint32_t pixel = Graphics::Capture().At(20 + x, 40 - y);
+        return {pixel & 255, pixel >> 8 & 255, pixel >> 16 & 255};
+    }
+};
+
+TEST_F(DrawingTest, SceneryIsKeptUntilItChanges) {
+    LookDown();
+    MeshRenderer& ground = Tile({}, 100, kGreen, true);
+    Graphics::Capture();
+    const int first = Graphics::DrawCalls();
+    EXPECT_GT(PixelAt(0, 0).g, 200);
+    EXPECT_LT(Graphics::DrawCalls(), first);
+
+    ground.m_Tint = kRed;
+    EXPECT_GT(PixelAt(0, 0).r, 200);
+    ground.GetTransform().SetLocalPosition({200, 0, 0});
+    EXPECT_EQ(PixelAt(0, 0), glm::ivec3(0));
+}
+
+TEST_F(DrawingTest, MoversHideBehindSceneryAndCastShadowsOnItAtBothQualities) {
+    LookDown();
+    Tile({}, 100, kWhite, true);
+    Tile({0, 4, 20}, 10, kGreen, true);
+    Tile({0, 2, 20}, 6, kRed);
+    Tile({-10, 15, -20}, 12, kBlue);
+    for (const int quality : {Graphics::kLowQuality, Graphics::kHighQuality}) {
+        Graphics::SetQualityLevel(quality);
+        EXPECT_EQ(PixelAt(0, 20).r, 0);
+        EXPECT_EQ(PixelAt(-10, -20).r, 0);
+        const int sunny = PixelAt(0, 0).r;
+        EXPECT_LT(PixelAt(5, -20).r, sunny - 50) << "the mover's shadow";
+        EXPECT_LT(PixelAt(7, 20).r, sunny - 50) << "the scenery's shadow";
+    }
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(DrawingTest, CopiesThatDifferInColourShareADrawCall) {
+    LookDown();
+    Tile({0, 1, 0}, 4, kWhite).OwnMaterials()[0]->SetColor(kRed);
+    Graphics::Capture();
+    const int forOne = Graphics::DrawCalls();
+    Tile({10, 1, 0}, 4, kWhite).OwnMaterials()[0]->SetColor(kBlue);
+    EXPECT_EQ(PixelAt(0, 0).b, 0);
+    EXPECT_EQ(PixelAt(10, 0).r, 0);
+    EXPECT_EQ(Graphics::DrawCalls(), forOne);
+}
+
+TEST_F(DrawingTest, ALooseMeshLastsOneFrameAndShowsItsTextureUprightAndPremultiplied) {
+    Build(R"(<node pos="0 0 -5"><Camera orthographicSize="40" background="#000"/></node>)");
+    const auto texture = std::make_shared<Texture>(Bitmap({8, 8}), Texture::Use::Updatable);
+    const auto material = Unlit(kWhite);
+    material->SetKeyword("TEXTURED", true);
+    material->SetTexture(Material::kMainTexture, texture);
+    Graphics::DrawMesh(Mesh::Quad(), ComposeMatrix({}, FromEuler({}), Vec3(40)), material, 0);
+    EXPECT_EQ(PixelAt(-10, 10).r, 0);
+
+    texture->Update({0, 0}, Bitmap({4, 4}, kRed.WithAlpha(0.5f).Pack()));
+    EXPECT_NEAR(PixelAt(-10, 10).r, 128, 1);
+    EXPECT_EQ(PixelAt(-10, -10).r, 0);
+    Step();
+    EXPECT_EQ(PixelAt(-10, 10).r, 0);
+}
+
+TEST_F(DrawingTest, ACameraWithoutBackgroundPutsMeshesAmongTheOverlayByOrder) {
+    struct GreenAtFive : Overlay {
+        void Begin(Camera&) override { drawn = false; }
+        void DrawUpTo(int order) override {
+            if (order >= 5 && !std::exchange(drawn, true))
+                pass.Draw(BlendMode::Opaque);
+        }
+        void End() override {}
+
+        bool drawn = false;
+        CoverPass pass{"green", "oColor = vec4(0, 1, 0, 1);"};
+    } overlay;
+    Graphics::SetOverlay(&overlay);
+    Build(R"(<node pos="0 20 0" rot="90 0 0"><Camera orthographicSize="40"/></node>)");
+    Tile({-10, 0, 0}, 8, kRed).m_SortingOrder = 4;
+    Tile({0, 0, 0}, 8, kRed).m_SortingOrder = 5;
+    MeshRenderer& blended = Tile({10, 0, 0}, 8, kWhite);
+    blended.SetMaterial(Unlit(kBlue));
+    blended.m_SortingOrder = 6;
+    EXPECT_EQ(PixelAt(-10, 0), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(PixelAt(0, 0).g, 0);
+    EXPECT_EQ(PixelAt(10, 0), glm::ivec3(0, 0, 255));
+}
+
+TEST_F(DrawingTest, ABrokenShaderIsReportedOnceAndDrawsNothing) {
+    LookDown();
+    Tile({}, 10, kWhite).SetMaterial(std::make_shared<Material>(std::make_shared<Shader>("Broken", "?", "?")));
+    Graphics::Capture();
+    EXPECT_EQ(PixelAt(0, 0), glm::ivec3(0));
+    EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST(MeshDataTest, DamagedBytesAreRefused) {
+    MeshData mesh = Mesh::Quad()->Data();
+    const std::string bytes = MeshData::Encode({&mesh, 1});
+    EXPECT_EQ(MeshData::Decode(bytes)->front().indices, mesh.indices);
+    for (size_t length = 0; length < bytes.size(); ++length)
+        EXPECT_FALSE(MeshData::Decode(bytes.substr(0, length))) << length;
+    mesh.indices[0] = 4;
+    EXPECT_FALSE(MeshData::Decode(MeshData::Encode({&mesh, 1})));
+}
+
+} // namespace
+} // namespace spire
