@@ -112,7 +112,8 @@ void FrameRenderer::DrawWorld(const View& view, Color background) {
 void FrameRenderer::DrawAmongCanvases(const View& view, Overlay* overlay) {
     for (Batches left = m_List.Movers(); !left.empty();) {
         const int order = left.front().role.sortingOrder;
-        const auto end = std::ranges::find_if(left, [&](const Batch& batch) { return batch.role.sortingOrder > order; });
+        const auto end =
+            std::ranges::find_if(left, [&](const Batch& batch) { return batch.role.sortingOrder > order; });
         DrawOverlay(overlay, order);
         DrawModels(view, {left.begin(), end});
         left = {end, left.end()};

@@ -21,7 +21,8 @@ Mat4 Flattening(Vec3 toSun) {
 } // namespace
 
 GroundShadows::GroundShadows()
-    : m_Flat("shadow", kMeshVertexShader, "out vec4 oColor; void main() { oColor = vec4(1); }"), m_Blur("blur", kBlur) {}
+    : m_Flat("shadow", kMeshVertexShader, "out vec4 oColor; void main() { oColor = vec4(1); }"),
+      m_Blur("blur", kBlur) {}
 
 RenderTarget& GroundShadows::Draw(const View& view, Batches movers, Int2 screenSize, bool highQuality) {
     m_Sharp.Begin(screenSize / (highQuality ? 2 : 3));

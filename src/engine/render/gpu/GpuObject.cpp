@@ -22,11 +22,21 @@ unsigned GpuObject::Name() {
         return m_Name;
     m_Run = s_Run;
     switch (m_Kind) {
-    case Kind::Texture: glGenTextures(1, &m_Name); break;
-    case Kind::Buffer: glGenBuffers(1, &m_Name); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &m_Name); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &m_Name); break;
-    case Kind::Program: m_Name = glCreateProgram(); break;
+    case Kind::Texture:
+        glGenTextures(1, &m_Name);
+        break;
+    case Kind::Buffer:
+        glGenBuffers(1, &m_Name);
+        break;
+    case Kind::VertexArray:
+        glGenVertexArrays(1, &m_Name);
+        break;
+    case Kind::Framebuffer:
+        glGenFramebuffers(1, &m_Name);
+        break;
+    case Kind::Program:
+        m_Name = glCreateProgram();
+        break;
     }
     return m_Name;
 }
@@ -35,11 +45,21 @@ void GpuObject::Release() {
     if (!Exists())
         return;
     switch (m_Kind) {
-    case Kind::Texture: glDeleteTextures(1, &m_Name); break;
-    case Kind::Buffer: glDeleteBuffers(1, &m_Name); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &m_Name); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &m_Name); break;
-    case Kind::Program: glDeleteProgram(m_Name); break;
+    case Kind::Texture:
+        glDeleteTextures(1, &m_Name);
+        break;
+    case Kind::Buffer:
+        glDeleteBuffers(1, &m_Name);
+        break;
+    case Kind::VertexArray:
+        glDeleteVertexArrays(1, &m_Name);
+        break;
+    case Kind::Framebuffer:
+        glDeleteFramebuffers(1, &m_Name);
+        break;
+    case Kind::Program:
+        glDeleteProgram(m_Name);
+        break;
     }
     m_Name = 0;
 }

@@ -15,11 +15,16 @@ bool Program::Uniform::IsTexture() const {
 
 void Program::Uniform::Set(Vec4 value) const {
     switch (type) {
-    case GL_FLOAT: return glUniform1f(location, value.x);
-    case GL_FLOAT_VEC2: return glUniform2fv(location, 1, &value.x);
-    case GL_FLOAT_VEC3: return glUniform3fv(location, 1, &value.x);
-    case GL_FLOAT_VEC4: return glUniform4fv(location, 1, &value.x);
-    default: return glUniform1i(location, static_cast<int>(value.x));
+    case GL_FLOAT:
+        return glUniform1f(location, value.x);
+    case GL_FLOAT_VEC2:
+        return glUniform2fv(location, 1, &value.x);
+    case GL_FLOAT_VEC3:
+        return glUniform3fv(location, 1, &value.x);
+    case GL_FLOAT_VEC4:
+        return glUniform4fv(location, 1, &value.x);
+    default:
+        return glUniform1i(location, static_cast<int>(value.x));
     }
 }
 
