@@ -21,19 +21,27 @@ std::optional<Vec4> AnimationChannel::Read(SceneObject& object) {
     using enum AnimatedProperty;
     const RectTransform* rect = object.GetRect();
     switch (m_Property) {
-    case Position: return Vec4(m_RestPosition, 0);
-    case Rotation: return Vec4(glm::mod(ToEuler(m_RestRotation) + 180.f, 360.f) - 180.f, 0);
-    case Scale: return Vec4(object.GetTransform().LocalScale(), 0);
+    case Position:
+        return Vec4(m_RestPosition, 0);
+    case Rotation:
+        return Vec4(glm::mod(ToEuler(m_RestRotation) + 180.f, 360.f) - 180.f, 0);
+    case Scale:
+        return Vec4(object.GetTransform().LocalScale(), 0);
     case Move:
         // A rectangle's place on the screen shifts with its parent's size, so it moves from its anchored position.
         if (rect)
             m_RestPosition = {rect->AnchoredPosition(), 0};
         return Vec4();
-    case Turn: return Vec4();
-    case AnchoredPosition: return rect ? std::optional(Vec4(rect->AnchoredPosition(), 0, 0)) : std::nullopt;
-    case Size: return rect ? std::optional(Vec4(rect->SizeDelta(), 0, 0)) : std::nullopt;
-    case Active: return Vec4(object.IsActive() ? 1.f : 0.f);
-    default: break;
+    case Turn:
+        return Vec4();
+    case AnchoredPosition:
+        return rect ? std::optional(Vec4(rect->AnchoredPosition(), 0, 0)) : std::nullopt;
+    case Size:
+        return rect ? std::optional(Vec4(rect->SizeDelta(), 0, 0)) : std::nullopt;
+    case Active:
+        return Vec4(object.IsActive() ? 1.f : 0.f);
+    default:
+        break;
     }
     for (const auto& component : object.Components()) {
         m_Target = component.get();
@@ -51,17 +59,25 @@ void AnimationChannel::Write(Vec4 value) const {
     SceneObject& object = m_Target->GetObject();
     Transform& transform = object.GetTransform();
     switch (m_Property) {
-    case Position: return transform.SetLocalPosition(value);
-    case Rotation: return transform.SetLocalEulerAngles(value);
-    case Scale: return transform.SetLocalScale(value);
+    case Position:
+        return transform.SetLocalPosition(value);
+    case Rotation:
+        return transform.SetLocalEulerAngles(value);
+    case Scale:
+        return transform.SetLocalScale(value);
     case Move:
         return object.GetRect() ? object.GetRect()->SetAnchoredPosition(m_RestPosition + Vec3(value))
                                 : transform.SetLocalPosition(m_RestPosition + Vec3(value));
-    case Turn: return transform.SetLocalRotation(m_RestRotation * FromEuler(value));
-    case AnchoredPosition: return object.GetRect()->SetAnchoredPosition(value);
-    case Size: return object.GetRect()->SetSizeDelta(value);
-    case Active: return object.SetActive(value.x >= 0.5f);
-    default: return m_Animatable->SetAnimated(m_Property, value);
+    case Turn:
+        return transform.SetLocalRotation(m_RestRotation * FromEuler(value));
+    case AnchoredPosition:
+        return object.GetRect()->SetAnchoredPosition(value);
+    case Size:
+        return object.GetRect()->SetSizeDelta(value);
+    case Active:
+        return object.SetActive(value.x >= 0.5f);
+    default:
+        return m_Animatable->SetAnimated(m_Property, value);
     }
 }
 

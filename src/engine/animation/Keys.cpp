@@ -8,12 +8,18 @@ namespace {
 float Progress(Keys::Arrival arrival, float t) {
     const float left = 1 - t;
     switch (arrival) {
-    case Keys::Arrival::Smooth: return t * t * (3 - 2 * t);
-    case Keys::Arrival::Linear: return t;
-    case Keys::Arrival::In: return t * t;
-    case Keys::Arrival::Out: return 1 - left * left;
-    case Keys::Arrival::Back: return 1 - left * left * (2.7f * left - 1.7f);
-    case Keys::Arrival::Step: break;
+    case Keys::Arrival::Smooth:
+        return t * t * (3 - 2 * t);
+    case Keys::Arrival::Linear:
+        return t;
+    case Keys::Arrival::In:
+        return t * t;
+    case Keys::Arrival::Out:
+        return 1 - left * left;
+    case Keys::Arrival::Back:
+        return 1 - left * left * (2.7f * left - 1.7f);
+    case Keys::Arrival::Step:
+        break;
     }
     return 0;
 }
@@ -57,7 +63,8 @@ Vec4 Keys::At(float time, bool stepped) const {
     const Key& last = *(next - 1);
     if (next == m_Keys.end() || stepped)
         return last.value;
-    return LerpUnclamped(last.value, next->value, Progress(next->arrival, (time - last.time) / (next->time - last.time)));
+    return LerpUnclamped(last.value, next->value,
+                         Progress(next->arrival, (time - last.time) / (next->time - last.time)));
 }
 
 } // namespace spire

@@ -31,10 +31,14 @@ Ray DrawStart(const ParticleSettings& settings) {
     const float reach = settings.radius * std::sqrt(Draw({0, 1}));
     const Vec3 level(outward.x, 0, outward.y);
     switch (settings.shape) {
-    case EmitterShape::Cone: return {{outward * reach, 0}, way};
-    case EmitterShape::Fountain: return {level * reach, {way.x, way.z, way.y}};
-    case EmitterShape::Ring: return {level * settings.radius, level};
-    case EmitterShape::Sphere: break;
+    case EmitterShape::Cone:
+        return {{outward * reach, 0}, way};
+    case EmitterShape::Fountain:
+        return {level * reach, {way.x, way.z, way.y}};
+    case EmitterShape::Ring:
+        return {level * settings.radius, level};
+    case EmitterShape::Sphere:
+        break;
     }
     return {way * reach, way};
 }
@@ -92,7 +96,8 @@ void ParticleSystem::Submit(DrawList& list) {
     Batch& batch = list.BatchFor(m_Settings.mesh ? m_Settings.mesh : Mesh::Quad(), GetMaterial(), {m_SortingOrder});
     for (const Particle& particle : m_Particles) {
         const Vec4 aged = m_Settings.colorOverLife.At(particle.age / particle.life);
-        batch.Add(Place(particle, list.CameraRotation()), tint * particle.color * Color{aged.r, aged.g, aged.b, aged.a});
+        batch.Add(Place(particle, list.CameraRotation()),
+                  tint * particle.color * Color{aged.r, aged.g, aged.b, aged.a});
     }
 }
 
@@ -147,7 +152,8 @@ void ParticleSystem::EmitDue(float elapsed) {
         const Vec3 here = GetTransform().Position();
         back = std::exchange(m_LastPosition, here).value_or(here) - here;
     }
-    m_Owed = glm::clamp(m_Owed + m_Settings.rate * elapsed + m_Settings.perUnit * Length(back), 0.f, 1.f * kMostParticles);
+    m_Owed =
+        glm::clamp(m_Owed + m_Settings.rate * elapsed + m_Settings.perUnit * Length(back), 0.f, 1.f * kMostParticles);
     // Spread along the way that the emitter came, so that a trail has no gaps.
     for (const float count = m_Owed; m_Owed >= 1; --m_Owed)
         Emit(back * ((m_Owed - 1) / count));
@@ -191,10 +197,14 @@ Mat4 ParticleSystem::Place(const Particle& particle, Quat camera) const {
     Vec3 size = Vec3(settings.sizeOverLife.At(age / particle.life).x * particle.size * scale);
     const float roll = particle.roll + particle.spin * age;
     switch (settings.facing) {
-    case ParticleFacing::Camera: return ComposeMatrix(position, camera * AngleAxis(roll, kForward), size);
-    case ParticleFacing::Ground: return ComposeMatrix(position, FromEuler({90, roll, 0}), size);
-    case ParticleFacing::Tumble: return ComposeMatrix(position, FromEuler({roll, particle.roll * 7, roll * 0.6f}), size);
-    case ParticleFacing::Flight: break;
+    case ParticleFacing::Camera:
+        return ComposeMatrix(position, camera * AngleAxis(roll, kForward), size);
+    case ParticleFacing::Ground:
+        return ComposeMatrix(position, FromEuler({90, roll, 0}), size);
+    case ParticleFacing::Tumble:
+        return ComposeMatrix(position, FromEuler({roll, particle.roll * 7, roll * 0.6f}), size);
+    case ParticleFacing::Flight:
+        break;
     }
     const Vec3 seen = Inverse(camera) * (Vec3(space * Vec4(particle.velocity * slowing, 0)) + fallSpeed);
     size.x *= settings.stretch;

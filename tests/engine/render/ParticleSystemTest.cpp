@@ -36,8 +36,9 @@ TEST_F(ParticleSystemTest, EmitsItsBurstAndItsRateThenDiesOutUntilItIsShownAgain
 
 TEST_F(ParticleSystemTest, ParticlesFlyFallAndFollowTheirEmitterUnlessInWorldSpace) {
     for (const bool worldSpace : {false, true}) {
-        ParticleSystem& system = Emitter(Format(
-            R"(burst="1" life="5" shape="cone" angle="0" speed="3" gravity="4" worldSpace="{0}")", worldSpace ? "true" : "false"));
+        ParticleSystem& system =
+            Emitter(Format(R"(burst="1" life="5" shape="cone" angle="0" speed="3" gravity="4" worldSpace="{0}")",
+                           worldSpace ? "true" : "false"));
         Step();
         system.GetTransform().SetLocalPosition({7, 0, 0});
         Step(4, 0.25);
