@@ -1,10 +1,5 @@
 #include "support/Paths.h"
 
-#include "engine/io/Files.h"
-
-#include <cstdlib>
-#include <filesystem>
-
 namespace spire {
 
 std::string SourcePath(std::string_view relative) {
@@ -17,19 +12,6 @@ std::string ProgramPath(std::string_view name) {
 
 std::string AssetsFolder() {
     return SourcePath("build/assets");
-}
-
-TempFolder::TempFolder() : m_Path(std::filesystem::temp_directory_path() / "spirefold-XXXXXX") {
-    if (!mkdtemp(m_Path.data()))
-        throw Failure("cannot make the folder {0}", m_Path);
-}
-
-TempFolder::~TempFolder() {
-    (void)Files::Remove(m_Path);
-}
-
-std::string TempFolder::Path(std::string_view relative) const {
-    return Files::Join(m_Path, relative);
 }
 
 std::string TempFolder::Write(std::string_view relative, std::string_view bytes) const {

@@ -131,4 +131,9 @@ Status Remove(const std::string& path) {
     return error ? Cannot("remove", path, error) : Status();
 }
 
+TempFolder::TempFolder() : m_Path(std::filesystem::temp_directory_path() / "spirefold-XXXXXX") {
+    if (!mkdtemp(m_Path.data()))
+        throw Cannot("make the folder", m_Path);
+}
+
 } // namespace spire::Files

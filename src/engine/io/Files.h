@@ -25,4 +25,20 @@ Status MakeFolders(const std::string& path);
 // A file, or a folder with all it holds. Links are removed, never followed. A missing path is no failure.
 Status Remove(const std::string& path);
 
+// An empty folder among the system's temporary files, which is removed with all it holds.
+class TempFolder {
+public:
+    // Throws a `Failure` when it cannot be made.
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder() { (void)Remove(m_Path); }
+
+    const std::string& Path() const { return m_Path; }
+    std::string Path(std::string_view relative) const { return Join(m_Path, relative); }
+
+private:
+    std::string m_Path;
+};
+
 } // namespace spire::Files

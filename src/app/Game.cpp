@@ -1,0 +1,55 @@
+#include "app/Game.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+#include <filesystem>
+
+namespace spire {
+namespace {
+
+constexpr const char* kTitle = "Spirefold";
+
+std::string Absolute(const std::string& folder) {
+    std::string path = std::filesystem::absolute(folder).lexically_normal();
+    if (path.size() > 1 && path.ends_with('/'))
+        path.pop_back();
+    return path;
+}
+
+EngineOptions Complete(const GameOptions& options) {
+    EngineOptions engine = options.engine;
+    ApplicationSettings& application = engine.application;
+    application.dataFolder = Absolute(options.dataFolder.empty() ? *Window::UserDataFolder(kTitle) : options.dataFolder);
+    application.assetsFolder =
+        Absolute(options.assetsFolder.empty() ? Window::ProgramFolder() + "/../assets" : options.assetsFolder);
+    if (!engine.headless)
+        application.browser = Window::OpenInBrowser;
+    engine.title = kTitle;
+    engine.resourcesFolder = application.assetsFolder + "/windows/resources";
+
+    if (!Files::Exists(engine.resourcesFolder))
+        throw Failure("{0} does not hold the game's data; ./play bakes it", application.assetsFolder);
+    Files::MakeFolders(application.dataFolder).OrThrow();
+    return engine;
+}
+
+} // namespace
+
+void GameOptions::AddTo(CommandLine& commandLine) {
+    commandLine.Option("--data-dir", dataFolder, "The writable data folder");
+    commandLine.Option("--assets", assetsFolder, "The shipped data (default: ../assets from the program)");
+    commandLine.Option("--size", engine.size, "The size of the window");
+}
+
+Game::Game(const GameOptions& options) : m_Engine(Complete(options)) {}
+
+void Game::Launch() {
+    Scene::Load(**Resources::Load<Template>("launch"));
+}
+
+} // namespace spire

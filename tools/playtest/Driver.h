@@ -1,0 +1,54 @@
+// Plays the real game without a display, on a virtual clock, through its real input.
+#pragma once
+
+#include "app/Game.h"
+#include "engine/platform/Input.h"
+
+#include <chrono>
+
+namespace spire {
+
+struct DriverOptions {
+    GameOptions game;
+    int seed = 1;
+    int fps = 55;
+    // The wall clock at launch, in seconds since 1970. Without it, the machine's.
+    std::optional<int64_t> now;
+    // False gives an empty scene, for looking at content on its own.
+    bool launch = true;
+};
+
+// What cannot be done throws a `Failure` that says why. Pixels count from the window's top left.
+class Driver {
+public:
+    explicit Driver(const DriverOptions& options);
+
+    VirtualClock& GetClock() { return m_Clock; }
+
+    void Step();
+    void Wait(double seconds);
+    // `what` completes "gave up waiting for".
+    void WaitUntil(const std::function<bool()>& done, double seconds, std::string_view what);
+    void AdvanceDays(double days);
+
+    // Each lets half a second pass afterwards.
+    void Tap(Vec2 pixel);
+    void Swipe(Vec2 from, Vec2 to);
+
+    void Type(std::string_view text);
+    void Press(Key key);
+
+    void Shot(const std::string& path);
+
+private:
+    void PostPointer(InputEvent::Kind kind, Vec2 pixel);
+    void WaitForNetwork();
+
+    double m_FrameLength;
+    VirtualClock m_Clock;
+    Game m_Game;
+    // Real time spent waiting since the network was last idle.
+    std::chrono::milliseconds m_NetworkWait{0};
+};
+
+} // namespace spire

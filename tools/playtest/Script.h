@@ -1,0 +1,44 @@
+// The commands of `playtest`, one to a line.
+#pragma once
+
+#include "engine/io/Bundle.h"
+#include "playtest/Driver.h"
+
+#include <iosfwd>
+
+namespace spire {
+
+class Script {
+public:
+    Script(Driver& driver, std::ostream& out);
+
+    // Blank lines and those that begin with "#" do nothing. Throws a `Failure` that says why a command cannot be done.
+    void RunLine(std::string_view line);
+    // Stops at the first failure, and names its line.
+    Status RunAll(std::istream& in);
+
+    // One line for each form of each command.
+    static std::string Usage();
+
+private:
+    struct Command;
+    using Arguments = std::vector<std::string_view>;
+
+    static const std::vector<Command>& Commands();
+
+    void Wait(const Arguments& arguments);
+    void Days(const Arguments& arguments);
+    void TapPixel(const Arguments& arguments);
+    void Swipe(const Arguments& arguments);
+    void Type(const Arguments& arguments);
+    void Press(const Arguments& arguments);
+    void Shot(const Arguments& arguments);
+    void LoadScene(const Arguments& arguments);
+    void Show(const Arguments& arguments);
+
+    Driver& m_Driver;
+    std::ostream& m_Out;
+    BundleFolder m_Bundles;
+};
+
+} // namespace spire

@@ -1,0 +1,32 @@
+#include "engine/io/Files.h"
+#include "engine/platform/CommandLine.h"
+#include "playtest/Script.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace spire;
+
+    DriverOptions options;
+    std::string mode;
+    CommandLine commandLine("playtest", "Plays Spirefold without a display, by the commands on standard input:\n\n" +
+                                            Script::Usage());
+    commandLine.Option("mode", mode, "\"preview\" starts with an empty scene in place of the game");
+    options.game.AddTo(commandLine);
+    commandLine.Option("--seed", options.seed, "Of the random numbers");
+    commandLine.Option("--fps", options.fps, "Frames in a second of the virtual clock", 1, 1000);
+    commandLine.Option("--now", options.now, "The wall clock at launch, in seconds since 1970");
+
+    return commandLine.Run(argc, argv, [&]() -> Status {
+        if (!mode.empty() && mode != "preview")
+            return Failure("there is no mode \"{0}\"", mode);
+        options.launch = mode.empty();
+        // A test run must never play on the user's own save by accident.
+        const Files::TempFolder scratch;
+        if (options.game.dataFolder.empty())
+            options.game.dataFolder = scratch.Path();
+
+        Driver driver(options);
+        return Script(driver, std::cout).RunAll(std::cin);
+    });
+}
