@@ -24,7 +24,8 @@ std::string Absolute(const std::string& folder) {
 EngineOptions Complete(const GameOptions& options) {
     EngineOptions engine = options.engine;
     ApplicationSettings& application = engine.application;
-    application.dataFolder = Absolute(options.dataFolder.empty() ? *Window::UserDataFolder(kTitle) : options.dataFolder);
+    application.dataFolder =
+        Absolute(options.dataFolder.empty() ? *Window::UserDataFolder(kTitle) : options.dataFolder);
     application.assetsFolder =
         Absolute(options.assetsFolder.empty() ? Window::ProgramFolder() + "/../assets" : options.assetsFolder);
     if (!engine.headless)

@@ -41,7 +41,9 @@ void ForEachInParallel(size_t count, const std::function<void(size_t)>& work) {
 class Baker {
 public:
     explicit Baker(const BakeOptions& options)
-        : m_Options(options), m_Content(ReadContentFolder(options.content)), m_Out(options.out),
+        : m_Options(options),
+          m_Content(ReadContentFolder(options.content)),
+          m_Out(options.out),
           m_Engine({.resourcesFolder = m_Out.PathOf(kResources), .seed = 0, .clock = &m_Clock, .headless = true}) {}
 
     void Run() {

@@ -30,7 +30,8 @@ GameOptions Headless(const DriverOptions& options, const Clock& clock) {
 } // namespace
 
 Driver::Driver(const DriverOptions& options)
-    : m_FrameLength(1.0 / options.fps), m_Clock(options.now ? static_cast<double>(*options.now) : SystemClock().Utc()),
+    : m_FrameLength(1.0 / options.fps),
+      m_Clock(options.now ? static_cast<double>(*options.now) : SystemClock().Utc()),
       m_Game(Headless(options, m_Clock)) {
     if (options.launch)
         m_Game.Launch();

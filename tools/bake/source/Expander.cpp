@@ -195,7 +195,8 @@ private:
     static const Element* Receiver(const Element& macro) {
         if (const Element* marked = Marked(macro))
             return marked;
-        const auto first = std::ranges::find_if(macro.children, [](const Element& child) { return child.name != "let"; });
+        const auto first =
+            std::ranges::find_if(macro.children, [](const Element& child) { return child.name != "let"; });
         const std::set<std::string_view> directives{"if", "repeat", "for", "children"};
         return first == macro.children.end() || directives.contains(first->name) ? nullptr : &*first;
     }

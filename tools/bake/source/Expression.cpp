@@ -96,7 +96,8 @@ bool IsNameCharacter(char c) {
 // Evaluates as it reads, by precedence climbing.
 class Reader {
 public:
-    Reader(std::string_view text, const Scope& scope, Random& random) : m_Rest(text), m_Scope(scope), m_Random(random) {}
+    Reader(std::string_view text, const Scope& scope, Random& random)
+        : m_Rest(text), m_Scope(scope), m_Random(random) {}
 
     std::string Substituted() {
         std::string text;

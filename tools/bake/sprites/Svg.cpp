@@ -20,8 +20,8 @@ std::map<std::string_view, Painter>& Painters() {
 // The library passes over what it does not know, which would hide a misspelt macro.
 void RequireSvgElement(const Element& element) {
     static const std::set<std::string_view> s_Known{
-        "circle", "clipPath", "defs",     "ellipse",        "filter", "g",    "line", "linearGradient", "mask",
-        "path",   "pattern",  "polygon",  "radialGradient", "polyline", "rect", "stop", "svg",            "symbol", "use"};
+        "circle",  "clipPath", "defs",           "ellipse",  "filter", "g",    "line", "linearGradient", "mask", "path",
+        "pattern", "polygon",  "radialGradient", "polyline", "rect",   "stop", "svg",  "symbol",         "use"};
     if (!s_Known.contains(element.name) && !element.name.starts_with("fe"))
         throw element.Error("is neither a shape of SVG nor a macro");
 }
