@@ -1,0 +1,108 @@
+#include "framework/platform/MonoTool.h"
+
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneObject.h"
+
+namespace spire {
+namespace {
+
+constexpr double kTicksPerSecond = 1e7;
+constexpr const char* kFilePrefix = "file://";
+constexpr const char* kPackagePrefix = "jar:file://";
+
+struct Folders : Singleton<Folders> {
+    Folders() {
+        const std::string& writable = Application::DataFolder();
+        const std::string& assets = Application::AssetsFolder();
+        build = assets + "/../../build/";
+        developTables = assets + "/../../../public/Tables/";
+        switch (Application::Platform()) {
+        case PlatformKind::DesktopPlayer:
+            persistent = writable + "/windows/";
+            shipped = assets + "/windows/";
+            break;
+        case PlatformKind::Android:
+            persistent = writable + "/android/";
+            shipped = assets + "!/assets/android/";
+            break;
+        case PlatformKind::IOS:
+            persistent = writable + "/ios/";
+            shipped = assets + "/ios/";
+            break;
+        case PlatformKind::WindowsEditor:
+        case PlatformKind::MacEditor:
+            persistent = writable + "/android/";
+            shipped = build + "assets/android/";
+            break;
+        case PlatformKind::Other:
+            break;
+        }
+    }
+
+    std::string persistent, shipped, build, developTables;
+};
+
+bool IsAndroid() {
+    return Application::Platform() == PlatformKind::Android;
+}
+
+} // namespace
+
+int64_t MonoTool::GetTimeStamp() {
+    return RoundToLong(Time::Utc());
+}
+
+bool MonoTool::IsSameDay(int64_t stamp) {
+    return DateTime::FromUtc(static_cast<double>(stamp)).Date() == DateTime::Now().Date();
+}
+
+DateTime MonoTool::StampToDateTime(int64_t ticks) {
+    return DateTime::FromUtc(static_cast<double>(ticks) / kTicksPerSecond);
+}
+
+bool MonoTool::IsEditor() {
+    const PlatformKind platform = Application::Platform();
+    return platform == PlatformKind::WindowsEditor || platform == PlatformKind::MacEditor;
+}
+
+const std::string& MonoTool::GetPersistentPath() {
+    return Folders::GetInstance().persistent;
+}
+
+const std::string& MonoTool::GetDataPath() {
+    return Folders::GetInstance().shipped;
+}
+
+const std::string& MonoTool::GetBuildPath() {
+    return Folders::GetInstance().build;
+}
+
+const std::string& MonoTool::GetDevelopTablePath() {
+    return Folders::GetInstance().developTables;
+}
+
+std::string MonoTool::GeDataPathHeader() {
+    return IsAndroid() ? kPackagePrefix : "";
+}
+
+std::string MonoTool::GetWWWDataPathHeader() {
+    return IsAndroid() ? kPackagePrefix : GetWebRequestDataPathHeader();
+}
+
+std::string MonoTool::GetWebRequestDataPathHeader() {
+    return Application::Platform() == PlatformKind::Other ? "" : kFilePrefix;
+}
+
+void MonoTool::SetLayer(SceneObject* root, bool withChildren, int layer) {
+    if (!root)
+        return;
+    root->SetLayer(layer);
+    for (const auto& child : root->Children()) {
+        if (withChildren && child->IsActive())
+            SetLayer(child.get(), true, layer);
+    }
+}
+
+} // namespace spire
