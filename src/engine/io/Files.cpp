@@ -31,8 +31,8 @@ Failure Cannot(std::string_view verb, const std::string& path,
     return {"cannot {0} {1}: {2}", verb, path, error.message()};
 }
 
-Status Write(const std::string& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+Status Write(const std::string& path, std::string_view bytes, int mode = O_TRUNC) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | mode | O_NOFOLLOW);
     if (!file.IsOpen())
         return Cannot("write", path);
     while (!bytes.empty()) {
@@ -68,6 +68,12 @@ bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
+uint64_t Size(const std::string& path) {
+    std::error_code error;
+    const uint64_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
 Result<std::string> Read(const std::string& path) {
     const Descriptor file(path, O_RDONLY);
     struct stat facts {};
@@ -85,6 +91,11 @@ Result<std::string> Read(const std::string& path) {
         else if (errno != EINTR)
             return Cannot("read", path);
     }
+}
+
+Status Append(const std::string& path, std::string_view bytes) {
+    const Status made = MakeFolders(FolderOf(path));
+    return made ? Write(path, bytes, O_APPEND) : made;
 }
 
 Status Replace(const std::string& path, std::string_view bytes) {

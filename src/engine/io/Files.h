@@ -11,7 +11,12 @@ std::string Join(std::string_view folder, std::string_view name);
 std::string FolderOf(std::string_view path);
 
 bool Exists(const std::string& path);
+// 0 for a file that is missing.
+uint64_t Size(const std::string& path);
 Result<std::string> Read(const std::string& path);
+
+// For logs: a crash may leave only some of the bytes. A missing file is made, with its folders.
+Status Append(const std::string& path, std::string_view bytes);
 
 // After a crash or a full disk the file holds its old bytes or all of the new ones. Missing folders are made.
 Status Replace(const std::string& path, std::string_view bytes);

@@ -4,14 +4,14 @@
 #include "engine/core/Statics.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/platform/Application.h"
 
 namespace spire {
 namespace {
 
 class Store : public Singleton<Store> {
 public:
-    void Open(const std::string& path) {
-        m_Path = path;
+    Store() {
         if (!Files::Exists(m_Path))
             return;
         try {
@@ -52,17 +52,13 @@ private:
             Log::Error(saved.Error());
     }
 
-    std::string m_Path;
+    std::string m_Path = Files::Join(Application::DataFolder(), Preferences::kFileName);
     Json m_Values = Json::Record({});
     // Not while a file that could be neither read nor moved is in the way.
     bool m_CanWrite = true;
 };
 
 } // namespace
-
-void Preferences::Open(const std::string& path) {
-    Store::GetInstance().Open(path);
-}
 
 bool Preferences::HasKey(std::string_view key) {
     return !Store::GetInstance().Get(key).IsNull();

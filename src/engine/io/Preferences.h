@@ -10,7 +10,8 @@ namespace spire {
 // store. A key that holds the other kind of value reads as the fallback.
 class Preferences {
 public:
-    static void Open(const std::string& path);
+    // In the data folder.
+    static constexpr std::string_view kFileName = "preferences.json";
 
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
