@@ -54,7 +54,10 @@ void ExpectTables() {
 }
 
 TEST_F(ShippedTablesTest, EveryRowFitsItsClass) {
-    ExpectTables<t_tableBean, t_globalBean, t_languageBean, t_soundBean, t_guideBean, t_mapBean, t_monsterBean, t_elitelevelBean, t_skillBean, t_bullet, t_towerBean, t_towerUpBean, t_towerMasterBean, t_towercostBean, t_piecesBean, t_itemBean, t_rewardBean, t_boxBean, t_shop, t_goods, t_taskBean, t_signBean>();
+    ExpectTables<t_tableBean, t_globalBean, t_languageBean, t_soundBean, t_guideBean, t_mapBean, t_monsterBean,
+                 t_elitelevelBean, t_skillBean, t_bullet, t_towerBean, t_towerUpBean, t_towerMasterBean,
+                 t_towercostBean, t_piecesBean, t_itemBean, t_rewardBean, t_boxBean, t_shop, t_goods, t_taskBean,
+                 t_signBean>();
     EXPECT_THAT(m_Log.Errors(), testing::IsEmpty());
 }
 

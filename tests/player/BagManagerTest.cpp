@@ -16,8 +16,12 @@ class BagManagerTest : public TablesTest {
 protected:
     BagManagerTest() {
         std::string rows;
-        for (const auto& [id, type, quality, stack] : {std::array{kGold, -1, 1, 9}, {ItemId::kDiamonds, -2, 1, 9},
-                                                       {kCard, 3, 1, 9}, {kChip, 1, 1, 1}, {kFineChip, 1, 3, 0}, {kTech, 2, 1, 1}})
+        for (const auto& [id, type, quality, stack] : {std::array{kGold, -1, 1, 9},
+                                                       {ItemId::kDiamonds, -2, 1, 9},
+                                                       {kCard, 3, 1, 9},
+                                                       {kChip, 1, 1, 1},
+                                                       {kFineChip, 1, 3, 0},
+                                                       {kTech, 2, 1, 1}})
             rows += Format("{0},0,,0,{1},{2},{3},0,0,,0,0,\n", id, type, quality, stack);
         Patch("t_itemBean", rows);
         LaunchWithTables().OrThrow();
@@ -53,7 +57,8 @@ TEST_F(BagManagerTest, CurrenciesAnnounceThemselvesAndMayGoBelowZero) {
     BagManager::AddMoney(static_cast<ItemType>(-5), 1);
     EXPECT_THAT(m_Events, ElementsAre("gold", "-2 0 9002 -100", "-3 0 9003 3", "-4 0 9004 4"));
     const Save_BattleData& purse = SaveManager::Current().m_BattleData;
-    EXPECT_THAT((std::array{purse.m_Money, purse.m_Diamond, purse.m_Supplies, purse.m_Pieces}), ElementsAre(5, -100, 3, 4));
+    EXPECT_THAT((std::array{purse.m_Money, purse.m_Diamond, purse.m_Supplies, purse.m_Pieces}),
+                ElementsAre(5, -100, 3, 4));
 }
 
 TEST_F(BagManagerTest, LargeAmountsSaturate) {

@@ -1,7 +1,7 @@
 #include "player/PlayerBaseManager.h"
 
-#include "player/PlayerTest.h"
 #include "framework/events/RenderEvent.h"
+#include "player/PlayerTest.h"
 
 namespace spire {
 namespace {

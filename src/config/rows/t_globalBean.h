@@ -8,9 +8,9 @@ namespace spire {
 struct GlobalColumns {
     static constexpr std::string_view kStem = "t_globalBean";
 
-    int t_id; // setting id
+    int t_id;             // setting id
     std::string t_string; // the value if it is a text
-    int t_int; // the value if it is a number
+    int t_int;            // the value if it is a number
 };
 
 using t_globalBean = Bean<GlobalColumns>;

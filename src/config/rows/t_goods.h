@@ -8,8 +8,8 @@ namespace spire {
 struct GoodsColumns {
     static constexpr std::string_view kStem = "t_goods";
 
-    int t_id; // group id
-    std::string t_group; // goods ids joined by +
+    int t_id;             // group id
+    std::string t_group;  // goods ids joined by +
     int t_refresh_number; // how many are drawn
 };
 

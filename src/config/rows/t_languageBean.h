@@ -8,7 +8,7 @@ namespace spire {
 struct LanguageColumns {
     static constexpr std::string_view kStem = "t_languageBean";
 
-    int t_id; // text id
+    int t_id;                 // text id
     std::string t_content_cn; // Chinese
     std::string t_content_en; // English
     std::string t_content_jp; // Japanese

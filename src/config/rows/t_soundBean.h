@@ -8,10 +8,10 @@ namespace spire {
 struct SoundColumns {
     static constexpr std::string_view kStem = "t_soundBean";
 
-    int t_id; // sound id
-    std::string t_name; // what it is; for people only
+    int t_id;                    // sound id
+    std::string t_name;          // what it is; for people only
     std::string t_res_assetname; // an object with an audio source
-    std::string t_res_abname; // its bundle
+    std::string t_res_abname;    // its bundle
 };
 
 using t_soundBean = Bean<SoundColumns>;

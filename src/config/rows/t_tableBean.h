@@ -8,7 +8,7 @@ namespace spire {
 struct TableColumns {
     static constexpr std::string_view kStem = "t_tableBean";
 
-    int t_id; // row number
+    int t_id;          // row number
     std::string t_csv; // file name without ".csv"
 };
 

@@ -8,10 +8,10 @@ namespace spire {
 struct TowerUpColumns {
     static constexpr std::string_view kStem = "t_towerUpBean";
 
-    int t_id; // tower id * 100 + the star before the step
-    int t_level; // unused
-    int t_item_id; // unused
-    int t_tower_use; // cards
+    int t_id;          // tower id * 100 + the star before the step
+    int t_level;       // unused
+    int t_item_id;     // unused
+    int t_tower_use;   // cards
     int t_tower_money; // supplies
 };
 

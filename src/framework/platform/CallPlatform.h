@@ -16,7 +16,8 @@ public:
 // The fixed answers of the platforms without a native side.
 class ZWindowsClass {
 public:
-    static std::optional<std::string> CallPlatform(std::string_view methodName, std::optional<std::string_view> strData);
+    static std::optional<std::string> CallPlatform(std::string_view methodName,
+                                                   std::optional<std::string_view> strData);
 };
 
 using ZIOSClass = ZWindowsClass;

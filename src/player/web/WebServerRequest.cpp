@@ -34,7 +34,9 @@ std::optional<Rank_Data> ReadRanking(const Json& reply) {
 }
 
 void SendStageLog(std::string_view word, int64_t uuid, std::string_view time, int stage, bool isElite) {
-    Send(word, Json::Record({{"uuid", ToText(uuid)}, {"time", time}, {"stage", ToText(stage)}, {"iselite", ToText(isElite)}}).ToText());
+    Send(word,
+         Json::Record({{"uuid", ToText(uuid)}, {"time", time}, {"stage", ToText(stage)}, {"iselite", ToText(isElite)}})
+             .ToText());
 }
 
 } // namespace

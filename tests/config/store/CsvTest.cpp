@@ -23,7 +23,9 @@ TEST(Csv, SplitsLinesIntoCells) {
 
 TEST(Csv, ReadsRowsBetweenTheHeaderAndTheFirstEmptyLine) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"\xEF\xBB\xBF" "1\r\n\"\r\r\n4\n 12 ,a\r-3\r\n5", {12, -3, 5}},
+        {"\xEF\xBB\xBF"
+         "1\r\n\"\r\r\n4\n 12 ,a\r-3\r\n5",
+         {12, -3, 5}},
         {"1\n2\n3\n4\n5\n\n6\n", {5}},
         {"1\n2\n3\n4\n\n5\n", {}},
         {"1\n2", {}},

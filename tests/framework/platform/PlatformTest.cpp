@@ -15,7 +15,8 @@ TEST_F(PlatformTest, EachPlatformHasItsFolders) {
         {PlatformKind::DesktopPlayer, "D/windows/", "A/windows/", "file://A/windows/"},
         {PlatformKind::Android, "D/android/", "jar:file://A!/assets/android/", "jar:file://A!/assets/android/"},
         {PlatformKind::IOS, "D/ios/", "A/ios/", "file://A/ios/"},
-        {PlatformKind::MacEditor, "D/android/", "A/../../build/assets/android/", "file://A/../../build/assets/android/"},
+        {PlatformKind::MacEditor, "D/android/", "A/../../build/assets/android/",
+         "file://A/../../build/assets/android/"},
         {PlatformKind::Other, "", "", ""},
     };
     for (const auto& each : cases) {

@@ -23,7 +23,9 @@ protected:
         return m_Saves.LoadSaveData();
     }
 
-    int64_t GoldOnDisk() const { return FromJson<save_all>(*SaveFile::Decode(*Files::Read(m_Path)))->m_BattleData.m_Money; }
+    int64_t GoldOnDisk() const {
+        return FromJson<save_all>(*SaveFile::Decode(*Files::Read(m_Path)))->m_BattleData.m_Money;
+    }
 
     const std::string m_Path = m_Data.Path(SaveFile::kName);
     SaveManager& m_Saves = SaveManager::GetInstance();
@@ -65,7 +67,8 @@ TEST_F(SaveManagerTest, TheFileIsALengthInBytesAndThenTheFieldsInOrder) {
 TEST_F(SaveManagerTest, AbsentAndNullRecordsGetTheirDefaults) {
     EXPECT_EQ(SaveFile::Encode(*LoadText("{}")), SaveFile::Encode({}));
     EXPECT_FALSE(m_Saves.LastLoad().signDataWasNull);
-    const auto save = LoadText(R"({"m_TowerResearch":null,"m_SignData":null,"m_CardData":{"m_TowerSceneInfo":[null]}})");
+    const auto save =
+        LoadText(R"({"m_TowerResearch":null,"m_SignData":null,"m_CardData":{"m_TowerSceneInfo":[null]}})");
     EXPECT_EQ(SaveFile::Encode(*save), SaveFile::Encode({}));
     EXPECT_TRUE(m_Saves.LastLoad().signDataWasNull);
 }
@@ -74,8 +77,9 @@ TEST_F(SaveManagerTest, UnreadableFilesAreSetAsideAndNeverOverAnother) {
     EXPECT_FALSE(m_Saves.LoadSaveData());
     EXPECT_FALSE(m_Saves.LastLoad().unreadable);
 
-    const std::string damaged[] = {"",        "\x80",    "\xFF\xFF\xFF\xFF\x0F{}", "\x80\x80\x80\x80\x80\x01{}",
-                                   "\x03{}",  "\x01{}",  "\x04null",               "\x0B{\"m_SDK\":1}"};
+    const std::string damaged[] = {
+        "",       "\x80",     "\xFF\xFF\xFF\xFF\x0F{}", "\x80\x80\x80\x80\x80\x01{}", "\x03{}",
+        "\x01{}", "\x04null", "\x0B{\"m_SDK\":1}"};
     for (const std::string& bytes : damaged) {
         m_Data.Write(SaveFile::kName, bytes);
         EXPECT_FALSE(m_Saves.LoadSaveData());

@@ -14,7 +14,8 @@ TEST(NumberExtension, ShortensByCuttingDigitsOff) {
     for (const auto& [value, text] : whole)
         EXPECT_EQ(NumberExtension::ToLargeNum(value), text);
     const std::pair<double, const char*> real[] = {
-        {999.5, "999.5"}, {1000.4, "1.00K"}, {-1999.5, "-2.00K"}, {1e23, "100.00AC"}, {1e174, "1.00CB"}, {1.7e308, "170.00DT"},
+        {999.5, "999.5"},   {1000.4, "1.00K"}, {-1999.5, "-2.00K"},
+        {1e23, "100.00AC"}, {1e174, "1.00CB"}, {1.7e308, "170.00DT"},
     };
     for (const auto& [value, text] : real)
         EXPECT_EQ(NumberExtension::ToLargeNum(value), text);

@@ -1,7 +1,7 @@
 #include "player/analytics/AttributionMgr.h"
 
-#include "player/PlayerTest.h"
 #include "framework/timers/CounterManager.h"
+#include "player/PlayerTest.h"
 #include "player/analytics/AttributionClient.h"
 #include "player/analytics/AttributionObject.h"
 

@@ -1,5 +1,5 @@
-#include "player/PlayerTest.h"
 #include "engine/io/Url.h"
+#include "player/PlayerTest.h"
 
 namespace spire {
 namespace {
@@ -74,9 +74,20 @@ TEST_F(WebServerRequestTest, AServerThatIsDownSilentOrTalkingNonsenseGivesNoRepl
     Enter(web.Url());
     const ShortHttpTimeouts timeouts;
     const WebReply replies[] = {
-        WebReply::Silent(), WebReply::CutShort("12345678"), WebReply::Stalled("12345678"),
-        {"true", 404}, {"12", 202}, {""}, {"<html>"}, {"null"}, {"\"12\""}, {"1.5"}, {"\xFF\xFE"},
-        {R"({"error":1})"}, {R"({"type":3,"rank_list":[7]})"}, {std::string(100000, '[')},
+        WebReply::Silent(),
+        WebReply::CutShort("12345678"),
+        WebReply::Stalled("12345678"),
+        {"true", 404},
+        {"12", 202},
+        {""},
+        {"<html>"},
+        {"null"},
+        {"\"12\""},
+        {"1.5"},
+        {"\xFF\xFE"},
+        {R"({"error":1})"},
+        {R"({"type":3,"rank_list":[7]})"},
+        {std::string(100000, '[')},
     };
     for (const WebReply& reply : replies) {
         web.Serve("/", reply);
