@@ -17,6 +17,8 @@ if(SPIREFOLD_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -D_GLIBCXX_ASSERTIONS")
     add_compile_options(-fsanitize=${SPIREFOLD_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${SPIREFOLD_SANITIZE})
+    # GCC warns that ThreadSanitizer does not see the fences in Asio, which also locks wherever they stand.
+    add_compile_options(-Wno-tsan)
 else()
     set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 endif()
