@@ -5,6 +5,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 
 namespace spire {
