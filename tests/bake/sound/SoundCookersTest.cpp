@@ -18,7 +18,8 @@ constexpr char kLoop[] = R"(<music tempo="240"><AudioSource loop="true"/><chords
                               <part instrument="Vibraphone" gate="2">. . . *</part></music>)";
 
 BundleFile Cook(std::string_view assets) {
-    return BundleBuilder("sound/test", nullptr).Cook(*Element::Parse(Format("<bundle>{0}</bundle>", assets), "test.xml"));
+    return BundleBuilder("sound/test", nullptr)
+        .Cook(*Element::Parse(Format("<bundle>{0}</bundle>", assets), "test.xml"));
 }
 
 std::vector<int16_t> Samples(std::string_view asset) {
@@ -47,7 +48,8 @@ TEST(SoundCookers, ASoundIsAClipAtItsPeakWithATemplateThatPlaysIt) {
 
 TEST(SoundCookers, LayersFollowTheirNotesSweepsAndFilters) {
     for (const char* wave : {"sine", "triangle", "square", "saw"}) {
-        const auto notes = Samples(Format(R"(<sound><layer wave="{0}" notes="A4 A5" step="0.2" fall="0.5"/></sound>)", wave));
+        const auto notes =
+            Samples(Format(R"(<sound><layer wave="{0}" notes="A4 A5" step="0.2" fall="0.5"/></sound>)", wave));
         EXPECT_NEAR(HertzAt(notes, 0.02), 440, 11) << wave;
         EXPECT_NEAR(HertzAt(notes, 0.22), 880, 11) << wave;
     }
@@ -72,14 +74,16 @@ TEST(Score, ReadsStepsHoldsChordTonesAndRepeats) {
     const Score score = Score::Read(*Element::Parse(R"(<music tempo="60" beats="3"><chords>C | Am F</chords>
         <part gate="1">C4 . F#4+Bb4! | - kick? -</part>
         <part gate="0.5" low="E3">1 10</part>
-        <part gate="1" bars="2" low="G3" octave="1">* -</part></music>)", "test.xml"));
+        <part gate="1" bars="2" low="G3" octave="1">* -</part></music>)",
+                                                    "test.xml"));
     const auto note = [](double start, double length, int key, int velocity = 88) {
         return FieldsAre(testing::DoubleEq(start), testing::DoubleEq(length), key, velocity);
     };
     const double third = 1.0 / 3;
     EXPECT_EQ(score.Seconds(), 6);
-    EXPECT_THAT(score.parts[0].notes, ElementsAre(note(0, third, 60), note(2 * third, 2 * third, 66, 112),
-                                                  note(2 * third, 2 * third, 70, 112), note(4 * third, 2 * third, 36, 64)));
+    EXPECT_THAT(score.parts[0].notes,
+                ElementsAre(note(0, third, 60), note(2 * third, 2 * third, 66, 112),
+                            note(2 * third, 2 * third, 70, 112), note(4 * third, 2 * third, 36, 64)));
     EXPECT_THAT(score.parts[1].notes,
                 ElementsAre(note(0, 0.25, 60), note(0.5, 0.25, 76), note(1, 0.25, 57), note(1.5, 0.25, 69)));
     EXPECT_THAT(score.parts[2].notes, ElementsAre(note(1, 1, 69), note(1, 1, 72), note(1, 1, 76)));
@@ -102,7 +106,8 @@ TEST(SoundCookers, AMistakeIsNamedWithItsPlace) {
     };
     for (const auto& [source, words] : mistakes) {
         EXPECT_THAT([source = source] { Cook(source); },
-                    testing::ThrowsMessage<Failure>(testing::AllOf(testing::HasSubstr("test.xml:1"), testing::HasSubstr(words))))
+                    testing::ThrowsMessage<Failure>(
+                        testing::AllOf(testing::HasSubstr("test.xml:1"), testing::HasSubstr(words))))
             << source;
     }
 }

@@ -129,7 +129,9 @@ private:
     }
 
     void Strike(std::string_view step, double start, double length, const Chord& chord) {
-        const int velocity = step.ends_with('!') ? kAccentVelocity : step.ends_with('?') ? kSoftVelocity : kPlainVelocity;
+        const int velocity = step.ends_with('!')   ? kAccentVelocity
+                             : step.ends_with('?') ? kSoftVelocity
+                                                   : kPlainVelocity;
         step.remove_suffix(velocity != kPlainVelocity);
         for (const std::string_view name : Split(step, '+')) {
             const std::vector<int> keys = KeysOf(name, chord);
