@@ -8,8 +8,6 @@
 
 #include <epoxy/gl.h>
 
-#include <algorithm>
-
 namespace spire {
 namespace {
 
@@ -65,12 +63,7 @@ int Graphics::DrawCalls() {
 
 Bitmap Graphics::Capture() {
     Engine::Current().Draw();
-    Bitmap picture(Screen::PixelSize());
-    const auto [width, height] = std::pair(picture.size.x, picture.size.y);
-    glReadPixels(Screen::PixelOrigin().x, Screen::PixelOrigin().y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
-    for (int y = 0; y < height / 2; ++y)
-        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + width, &picture.At(0, height - 1 - y));
+    Bitmap picture = RenderTarget::Read(Screen::PixelOrigin(), Screen::PixelSize());
     for (uint32_t& pixel : picture.pixels)
         pixel |= kBlack.Pack();
     return picture;

@@ -1,4 +1,4 @@
-// A shape that renderers draw, at up to three levels of detail.
+// A shape that renderers draw, at up to four levels of detail.
 #pragma once
 
 #include "engine/io/Asset.h"
@@ -7,9 +7,13 @@
 
 namespace spire {
 
-// In the order of a mesh asset's levels. The last is only good enough to cast a shadow.
-enum class MeshDetail { Fine, Coarse, Silhouette };
-inline constexpr std::array kMeshDetails{MeshDetail::Fine, MeshDetail::Coarse, MeshDetail::Silhouette};
+// In the order of a mesh asset's levels: for windows and icons, for the two qualities, and for shadows.
+enum class MeshDetail { CloseUp, Fine, Coarse, Silhouette };
+inline constexpr std::array kMeshDetails{MeshDetail::CloseUp, MeshDetail::Fine, MeshDetail::Coarse, MeshDetail::Silhouette};
+
+constexpr auto EnumNames(MeshDetail) {
+    return std::array{"closeUp", "fine", "coarse", "silhouette"};
+}
 
 struct MeshInstance {
     std::array<Vec4, 3> worldRows;

@@ -42,6 +42,11 @@ void ClearDisplay(Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void DrawBatches(const View& view, Batches batches, MeshDetail detail) {
+    for (const Batch& batch : batches)
+        batch.Draw(view, detail);
+}
+
 void DrawOverlay(Overlay* overlay, int sortingOrder) {
     BeginWindow();
     if (overlay)
@@ -100,7 +105,7 @@ void FrameRenderer::DrawWorld(const View& view, Color background) {
 
     m_Layer.Begin(LayerSize());
     RenderTarget::ClearColor(kClear);
-    DrawBatches(view, m_List.Movers());
+    DrawBatches(view, m_List.Movers(), m_HighQuality ? MeshDetail::Fine : MeshDetail::Coarse);
 
     BeginWindow();
     m_Scenery.Picture().BindColor(0, false);
@@ -123,19 +128,14 @@ void FrameRenderer::DrawAmongCanvases(const View& view, Overlay* overlay) {
 void FrameRenderer::DrawModels(const View& view, Batches batches) {
     // Particles alone hide nothing and have no hard edges, so they need no layer.
     if (std::ranges::none_of(batches, &Batch::IsOpaque))
-        return DrawBatches(view, batches);
+        return DrawBatches(view, batches, MeshDetail::Fine);
     m_Layer.Begin(LayerSize());
     RenderTarget::ClearColor(kClear);
     RenderTarget::ClearDepth();
-    DrawBatches(view, batches);
+    DrawBatches(view, batches, MeshDetail::CloseUp);
     BeginWindow();
     m_Layer.BindColor(0, m_HighQuality);
     m_ComposeModels.Draw(BlendMode::Alpha);
-}
-
-void FrameRenderer::DrawBatches(const View& view, Batches batches) const {
-    for (const Batch& batch : batches)
-        batch.Draw(view, m_HighQuality ? MeshDetail::Fine : MeshDetail::Coarse);
 }
 
 Int2 FrameRenderer::LayerSize() const {

@@ -27,7 +27,6 @@ private:
     void DrawWorld(const View& view, Color background);
     void DrawAmongCanvases(const View& view, Overlay* overlay);
     void DrawModels(const View& view, Batches batches);
-    void DrawBatches(const View& view, Batches batches) const;
     Int2 LayerSize() const;
 
     bool m_HighQuality = true;

@@ -82,7 +82,7 @@ void SceneryCache::DrawPicture() {
         program->SetTextureUnit("uSkyDepth", 1);
         program->Set("uSunMatrix", sunMatrix);
         program->Set("uSkyMatrix", skyMatrix);
-        batch.mesh->Draw(MeshDetail::Fine, batch.instances);
+        batch.mesh->Draw(MeshDetail::CloseUp, batch.instances);
     }
 
     m_Picture.Begin(m_Frame.size);
@@ -99,7 +99,7 @@ void SceneryCache::DrawDepth(RenderTarget& target, Int2 size, const Mat4& viewPr
     m_DepthOnly.Set("uViewProjection", viewProjection);
     for (const Batch& batch : m_Scenery) {
         if (castersOnly ? batch.role.castsShadow : batch.IsOpaque())
-            batch.mesh->Draw(MeshDetail::Fine, batch.instances);
+            batch.mesh->Draw(MeshDetail::CloseUp, batch.instances);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 namespace spire {
 namespace {
 
@@ -41,6 +43,14 @@ void RenderTarget::ClearColor(Color color) {
 void RenderTarget::ClearDepth() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+Bitmap RenderTarget::Read(Int2 origin, Int2 size) {
+    Bitmap picture(size);
+    glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));
+    return picture;
 }
 
 void RenderTarget::CopyDepth(RenderTarget& source) {

@@ -1,7 +1,7 @@
 // Textures to draw into: colour, depth or both.
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/io/Bitmap.h"
 #include "engine/render/gpu/GpuObject.h"
 
 namespace spire {
@@ -17,6 +17,8 @@ public:
     // Of the target begun last. Depth becomes the farthest.
     static void ClearColor(Color color);
     static void ClearDepth();
+    // The colours of the target begun last, as they are stored. `origin` is the bottom left corner.
+    static Bitmap Read(Int2 origin, Int2 size);
     // Takes the depth of a target of the same size, and begins this one.
     void CopyDepth(RenderTarget& source);
 
