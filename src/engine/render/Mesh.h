@@ -9,7 +9,8 @@ namespace spire {
 
 // In the order of a mesh asset's levels: for windows and icons, for the two qualities, and for shadows.
 enum class MeshDetail { CloseUp, Fine, Coarse, Silhouette };
-inline constexpr std::array kMeshDetails{MeshDetail::CloseUp, MeshDetail::Fine, MeshDetail::Coarse, MeshDetail::Silhouette};
+inline constexpr std::array kMeshDetails{MeshDetail::CloseUp, MeshDetail::Fine, MeshDetail::Coarse,
+                                         MeshDetail::Silhouette};
 
 constexpr auto EnumNames(MeshDetail) {
     return std::array{"closeUp", "fine", "coarse", "silhouette"};

@@ -48,22 +48,26 @@ bool IsShape(const Element& element) {
 }
 
 Element& RendererOf(Element& node) {
-    const auto found = std::ranges::find_if(
-        node.children, [](const Element& child) { return child.name == "MeshRenderer" || child.name == "ParticleSystem"; });
-    return found != node.children.end() ? *found
-                                        : node.children.emplace_back(Element{.name = "MeshRenderer", .where = node.where});
+    const auto found = std::ranges::find_if(node.children, [](const Element& child) {
+        return child.name == "MeshRenderer" || child.name == "ParticleSystem";
+    });
+    return found != node.children.end()
+               ? *found
+               : node.children.emplace_back(Element{.name = "MeshRenderer", .where = node.where});
 }
 
 class ModelCooker {
 public:
     ModelCooker(const Element& root, BundleBuilder& bundle)
-        : m_Name(bundle.NameOf(root)), m_Bundle(bundle),
+        : m_Name(bundle.NameOf(root)),
+          m_Bundle(bundle),
           m_Modeller([&root](std::string_view path) { return FindCurve(root, path); }) {}
 
     void Cook(Element& node, const Mat4& toTemplate) {
         if (std::ranges::any_of(node.children, IsShape)) {
             Element& renderer = RendererOf(node);
-            renderer.Set("mesh", "@:" + AddMesh(node, Build(node, toTemplate, ReadAttribute(renderer, "scenery", false))));
+            renderer.Set("mesh",
+                         "@:" + AddMesh(node, Build(node, toTemplate, ReadAttribute(renderer, "scenery", false))));
             std::erase_if(node.children, IsShape);
         }
         for (Element& child : node.children) {
@@ -83,7 +87,8 @@ private:
     }
 
     const std::string& AddMesh(const Element& node, const std::vector<MeshData>& levels) {
-        const auto [entry, isNew] = m_Meshes.try_emplace(MeshData::Encode(levels), Format("{0}_{1}", m_Name, m_Meshes.size()));
+        const auto [entry, isNew] =
+            m_Meshes.try_emplace(MeshData::Encode(levels), Format("{0}_{1}", m_Name, m_Meshes.size()));
         if (isNew)
             m_Bundle.Add(node, entry->second, Mesh::kKind, entry->first);
         return entry->second;

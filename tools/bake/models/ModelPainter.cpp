@@ -55,7 +55,8 @@ View Frame(Batches batches, const Portrait& portrait, Int2 pixels) {
         for (const auto& [rows, tint] : batch.instances) {
             for (const MeshVertex& vertex : batch.mesh->Data(MeshDetail::CloseUp).vertices) {
                 const Vec4 local(vertex.position, 1);
-                const Vec3 seen = TransformPoint(toView, {Dot(rows[0], local), Dot(rows[1], local), Dot(rows[2], local)});
+                const Vec3 seen =
+                    TransformPoint(toView, {Dot(rows[0], local), Dot(rows[1], local), Dot(rows[2], local)});
                 min = glm::min(min, seen);
                 max = glm::max(max, seen);
             }

@@ -13,7 +13,9 @@ constexpr float kLeastShadow = 0.06f;
 float Enclosure(const MeshData& piece, Vec3 point) {
     float angle = 0;
     for (size_t i = 0; i < piece.indices.size(); i += 3) {
-        const auto toCorner = [&](size_t k) { return Normalized(piece.vertices[piece.indices[i + k]].position - point); };
+        const auto toCorner = [&](size_t k) {
+            return Normalized(piece.vertices[piece.indices[i + k]].position - point);
+        };
         const Vec3 a = toCorner(0), b = toCorner(1), c = toCorner(2);
         angle += 2 * std::atan2(Dot(a, glm::cross(b, c)), 1 + Dot(a, b) + Dot(b, c) + Dot(c, a));
     }

@@ -20,12 +20,18 @@ float Share(size_t part, size_t whole) {
 
 // How many of the `written` segments of a curve this level of detail gets. Fewer than `least` would not look round.
 int Segments(int written, int least, const ShapeOptions& options) {
-    const auto reduced = [&](int percent, int fewest) { return std::max(written * percent / 100, std::min(written, fewest)); };
+    const auto reduced = [&](int percent, int fewest) {
+        return std::max(written * percent / 100, std::min(written, fewest));
+    };
     switch (options.detail) {
-    case MeshDetail::CloseUp: return options.faceted ? written : written * 3;
-    case MeshDetail::Coarse: return options.faceted ? written : reduced(70, least);
-    case MeshDetail::Silhouette: return reduced(45, least * 4 / 5 + 1);
-    case MeshDetail::Fine: break;
+    case MeshDetail::CloseUp:
+        return options.faceted ? written : written * 3;
+    case MeshDetail::Coarse:
+        return options.faceted ? written : reduced(70, least);
+    case MeshDetail::Silhouette:
+        return reduced(45, least * 4 / 5 + 1);
+    case MeshDetail::Fine:
+        break;
     }
     return written;
 }
@@ -225,7 +231,8 @@ Solid Tube(ShapeAttributes& attributes, const ShapeOptions& options) {
 }
 
 Solid Ribbon(ShapeAttributes& attributes, const ShapeOptions& options) {
-    const std::vector<Vec3> samples = SampleCurve(ReadCurve(attributes, options.findCurve), attributes.Number("step", 0.2f));
+    const std::vector<Vec3> samples =
+        SampleCurve(ReadCurve(attributes, options.findCurve), attributes.Number("step", 0.2f));
     std::vector<ListPoint> section = SpreadColors(attributes.List("section", 2, 2));
     std::ranges::reverse(section);
     Solid solid;
