@@ -77,6 +77,8 @@ AudioOutput::~AudioOutput() {
 
 Status AudioOutput::OpenLoopback() {
     if (!IsOpen()) {
+        // Or the library would call on the machine's sound servers as it starts.
+        setenv("ALSOFT_DRIVERS", "null", 1);
         m_Device = Device::Start(alcLoopbackOpenDeviceSOFT(nullptr),
                                  {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                   ALC_FREQUENCY, kLoopbackRate});
