@@ -11,6 +11,9 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/drawing/CanvasOverlay.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/layout/LayoutController.h"
 
 #include <algorithm>
 #include <chrono>
@@ -49,6 +52,7 @@ Engine::Engine(EngineOptions options) : m_Options(std::move(options)) {
     s_Current = this;
     Application::Begin(m_Options.application);
     Resources::SetFolder(m_Options.resourcesFolder);
+    Graphics::SetOverlay(&CanvasOverlay::GetInstance());
     Time::Begin(m_Options.clock ? m_Options.clock : &m_SystemClock);
     Random::SeedAll(m_Options.seed ? *m_Options.seed : std::random_device()());
 }
@@ -86,6 +90,8 @@ void Engine::Run() {
 void Engine::Step() {
     Time::NextFrame();
     Input::NextFrame();
+    Canvas::FitAll();
+    EventSystem::GetInstance().Process();
     Scene::Run(FrameStep::Update);
     Routines::Step(RoutinePhase::Update);
     Jobs::Complete(IsHeadless());
@@ -93,6 +99,7 @@ void Engine::Step() {
     Scene::Run(FrameStep::LateUpdate);
     Scene::StartNewComponents();
     Scene::CarryOutDestruction();
+    LayoutController::Flush();
     if (!IsHeadless() && !m_Window->IsMinimised()) {
         Draw();
         m_Window->Present();

@@ -61,6 +61,12 @@ struct Rect {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
     Rect Intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+    Rect Union(const Rect& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
+    Rect Grown(Vec2 margin) const { return {min - margin, max + margin}; }
+    // The largest rectangle of that shape in the middle of this one.
+    Rect Fitting(Vec2 shape) const {
+        return Grown((shape * glm::min(Width() / shape.x, Height() / shape.y) - Size()) * 0.5f);
+    }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

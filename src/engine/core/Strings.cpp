@@ -12,28 +12,6 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Takes one character off the front of `text`, which is not empty.
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80)
-        return lead;
-    if (lead < 0xC2 || lead > 0xF4)
-        return kReplacement;
-
-    const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    char32_t character = lead & (0x3F >> following);
-    for (int i = 0; i < following; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return kReplacement;
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    return character < kSmallest[following] || character > 0x10FFFF || surrogate ? kReplacement : character;
-}
-
 } // namespace
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -73,6 +51,27 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
     for (size_t at; !what.empty() && (at = text.find(what)) != text.npos; text.remove_prefix(at + what.size()))
         replaced.append(text.substr(0, at)).append(with);
     return replaced.append(text);
+}
+
+char32_t TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    if (lead < 0x80)
+        return lead;
+    if (lead < 0xC2 || lead > 0xF4)
+        return kReplacement;
+
+    const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    char32_t character = lead & (0x3F >> following);
+    for (int i = 0; i < following; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80)
+            return kReplacement;
+        character = character << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character < kSmallest[following] || character > 0x10FFFF || surrogate ? kReplacement : character;
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -43,7 +43,8 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
-// Malformed bytes become U+FFFD.
+// Takes one character off the front of `text`, which is not empty. Malformed bytes become U+FFFD.
+char32_t TakeCharacter(std::string_view& text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 

@@ -84,6 +84,8 @@ public:
     virtual void OnRectChanged() {}
     // While running: a child of the object came, went, changed places, or was switched on or off.
     virtual void OnChildrenChanged() {}
+    // While running: the rectangle of a child changed its size or pivot.
+    virtual void OnChildRectChanged() {}
     // While running: the object, or one above it, was put under another parent.
     virtual void OnParentChanged() {}
 

@@ -89,6 +89,8 @@ void RectTransform::Arrange() {
             child->Arrange();
     }
     GetObject().Notify(&Component::OnRectChanged);
+    if (SceneObject* parent = GetObject().Parent())
+        parent->Notify(&Component::OnChildRectChanged);
 }
 
 } // namespace spire
