@@ -49,6 +49,8 @@ void Toggle::Awake() {
 }
 
 void Toggle::JoinGroup() {
+    if (const SceneObject* parent = GetObject().Parent(); parent && !m_Group)
+        m_Group = parent->GetComponent<ToggleGroup>();
     if (!m_Group || std::ranges::count(m_Group->m_Members, this, &Handle<Toggle>::Get) > 0)
         return;
     // The clone of a selected toggle joins unselected.

@@ -37,6 +37,7 @@ private:
     void Show() const;
 
     bool m_IsOn = false;
+    // Unless the template names another, the one on its parent, if there is one.
     Handle<ToggleGroup> m_Group;
     Handle<SceneObject> m_ShownWhenOn, m_ShownWhenOff;
 };

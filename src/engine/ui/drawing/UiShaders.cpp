@@ -36,7 +36,8 @@ out vec4 oColor;
 void main() {
     vec4 color = vColor;
 #if defined(PICTURE)
-    color *= texture(uPicture, vUv);
+    // Leans to the larger mipmap, since a magnified one looks blurred.
+    color *= texture(uPicture, vUv, -0.4);
 #elif defined(GLYPHS)
     color *= clamp(texture(uPicture, vUv).a * vEdge.x + vEdge.y, 0.0, 1.0);
 #endif

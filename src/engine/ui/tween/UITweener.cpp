@@ -17,7 +17,7 @@ void UITweener::Describe(Fields& fields) {
     fields("duration", m_Duration);
     fields("delay", m_Delay);
     fields("easing", m_Easing);
-    fields("style", m_Style);
+    fields("mode", m_Style);
 }
 
 void UITweener::Animate() {
