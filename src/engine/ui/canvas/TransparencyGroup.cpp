@@ -20,4 +20,12 @@ void TransparencyGroup::Describe(Fields& fields) {
     fields("blocksPointer", m_BlocksPointer);
 }
 
+std::optional<Vec4> TransparencyGroup::GetAnimated(AnimatedProperty property) const {
+    return property == AnimatedProperty::Alpha ? std::optional(Vec4(m_Alpha)) : std::nullopt;
+}
+
+void TransparencyGroup::SetAnimated(AnimatedProperty, Vec4 value) {
+    m_Alpha = value.x;
+}
+
 } // namespace spire

@@ -20,4 +20,12 @@ void Graphic::Describe(Fields& fields) {
     fields("reach", m_Reach);
 }
 
+std::optional<Vec4> Graphic::GetAnimated(AnimatedProperty property) const {
+    return GetAnimatedColor(m_Color, property);
+}
+
+void Graphic::SetAnimated(AnimatedProperty property, Vec4 value) {
+    m_Color = WithAnimatedColor(m_Color, property, value);
+}
+
 } // namespace spire

@@ -1,6 +1,7 @@
 // The base of what is drawn in a rectangle of a canvas, and can be hit by the pointer there. One to an object.
 #pragma once
 
+#include "engine/animation/Animatable.h"
 #include "engine/ui/canvas/CanvasElement.h"
 
 namespace spire {
@@ -8,7 +9,7 @@ namespace spire {
 class Material;
 class Painter;
 
-class Graphic : public CanvasElement {
+class Graphic : public CanvasElement, public Animatable {
 public:
     Color GetColor() const { return m_Color; }
     void SetColor(Color color) { m_Color = color; }
@@ -27,6 +28,8 @@ public:
 
     Graphic* AsGraphic() final { return this; }
     void Describe(Fields& fields) override;
+    std::optional<Vec4> GetAnimated(AnimatedProperty property) const override;
+    void SetAnimated(AnimatedProperty property, Vec4 value) override;
 
 private:
     Color m_Color;

@@ -83,4 +83,15 @@ void Image::PaintSweep(Painter& painter, const Rect& rect, const Rect& uv) const
         painter.AddWedge(rect, uv, RimPoint(rect, turn), RimPoint(rect, std::min(turn + kEighth, m_FillAmount)));
 }
 
+std::optional<Vec4> Image::GetAnimated(AnimatedProperty property) const {
+    return property == AnimatedProperty::Fill ? Vec4(m_FillAmount) : Graphic::GetAnimated(property);
+}
+
+void Image::SetAnimated(AnimatedProperty property, Vec4 value) {
+    if (property == AnimatedProperty::Fill)
+        SetFillAmount(value.x);
+    else
+        Graphic::SetAnimated(property, value);
+}
+
 } // namespace spire

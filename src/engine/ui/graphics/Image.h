@@ -28,6 +28,8 @@ public:
 
     void Paint(Painter& painter) override;
     void Describe(Fields& fields) override;
+    std::optional<Vec4> GetAnimated(AnimatedProperty property) const override;
+    void SetAnimated(AnimatedProperty property, Vec4 value) override;
 
 private:
     Rect FilledPart(const Rect& rect) const;
