@@ -24,7 +24,8 @@ protected:
         Fonts::GetInstance().SetCjkFace(kFaces[language]);
         Element source = Source("tests/bake/theme/sheet.xml");
         source.children.insert(source.children.begin(), {"let", {{"language", ToText(language)}}});
-        const Element sheet = Expand(source, [&](const std::string& path) -> auto& { return Source("content/" + path); });
+        const Element sheet = Expand(
+            source, [&](const std::string& path) -> auto& { return Source("content/" + path); });
 
         Bundle* theme = m_Bundles.Open("texture_set/theme")->get();
         if (!m_Root)
@@ -56,7 +57,8 @@ protected:
 TEST_F(ThemeTest, TheSheetFitsEveryLanguageAndTakesFewDrawCalls) {
     for (int language = 0; language < 4; ++language) {
         ShowPage("controls", language);
-        Get<ListView>("cards").Init(4, [](ListView& list, int index) { return list.NewItem(Format("card {0}", index)); });
+        Get<ListView>("cards").Init(4,
+                                    [](ListView& list, int index) { return list.NewItem(Format("card {0}", index)); });
         Step();
         Shoot(Format("controls-{0}", language));
         ShowPage("popup", language);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <numeric>
 
-
 namespace spire {
 namespace {
 
@@ -31,7 +30,10 @@ TEST_F(CanvasDrawingTest, FillsMasksAndGroupsCoverWhatTheyShould) {
         {R"(<Mask/><rect pos="50 50"><Image/></rect>)", {40, 40}, {60, 40}, 2500},
         {R"(<Mask/><rect size="110" rot="0 0 45"><Image/></rect>)", {45, 0}, {55, 0}, 9013},
         {R"(<Mask/><rect pos="100 0"><Canvas order="1"/><Image/></rect>)", {100, 0}, {0, 0}, 10000},
-        {R"(<Image/><rect pos="100 0"><TransparencyGroup alpha="0"/><rect><Image/></rect></rect>)", {0, 0}, {99, 0}, 10000},
+        {R"(<Image/><rect pos="100 0"><TransparencyGroup alpha="0"/><rect><Image/></rect></rect>)",
+         {0, 0},
+         {99, 0},
+         10000},
     };
     for (const auto& [xml, inside, outside, area] : cases) {
         Scene::DestroyImmediate(m_Root);
@@ -58,7 +60,8 @@ TEST_F(CanvasDrawingTest, SlicingKeepsBordersAndSpritesStandUpright) {
 }
 
 TEST_F(CanvasDrawingTest, MaterialsGrayAGraphicAndCutAHole) {
-    Show(R"(<rect name="gray" size="600"><Image color="red"/></rect><rect name="mask" size="600"><Image color="blue"/></rect>)");
+    Show(
+        R"(<rect name="gray" size="600"><Image color="red"/></rect><rect name="mask" size="600"><Image color="blue"/></rect>)");
     const auto hole = std::make_shared<Material>(Shader::Find(UiShaders::kHole));
     hole->SetVector("_Center", {100, 50, 0, 0});
     hole->SetFloat("_Radius", 40);

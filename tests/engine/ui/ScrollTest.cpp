@@ -9,7 +9,8 @@ using testing::ElementsAre;
 class ScrollTest : public UiTest {
 protected:
     // 400 units square.
-    static std::string ListXml(std::string_view name, bool vertical, std::string_view items, std::string_view more = "") {
+    static std::string ListXml(std::string_view name, bool vertical, std::string_view items,
+                               std::string_view more = "") {
         return Format(R"(<rect name="{0}" size="400"><Image/><Mask/><ListView content="content" direction="{1}" {4}/>
                          <rect name="content" anchor="{2}">{3}</rect></rect>)",
                       name, vertical ? "vertical" : "horizontal", vertical ? "stretch-x top" : "stretch-y left", items,
@@ -120,8 +121,8 @@ TEST_F(ScrollTest, PagesSnap) {
     list.SetSnapping({0.05f, 50});
     std::vector<int> pages;
     list.onPageChanged.Add([&](int page) { pages.push_back(page); });
-    const std::tuple<float, double, float> swipes[] = {{-100, 0.5, 0}, {-100, 0, 400}, {-300, 0.5, 800},
-                                                       {-300, 0, 800}, {100, 0, 400}};
+    const std::tuple<float, double, float> swipes[] = {
+        {-100, 0.5, 0}, {-100, 0, 400}, {-300, 0.5, 800}, {-300, 0, 800}, {100, 0, 400}};
     for (const auto& [distance, pause, rest] : swipes) {
         Drag({-distance / 2, 0}, {distance / 2, 0}, pause);
         Wait(1);

@@ -1,6 +1,6 @@
+#include "engine/ui/text/TextLayout.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/text/Fonts.h"
-#include "engine/ui/text/TextLayout.h"
 #include "support/EngineTest.h"
 
 namespace spire {
@@ -31,13 +31,11 @@ protected:
 
 TEST_F(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"merge towers", {5, 6}},
-        {"a\r\n\nbc", {1, 2}},
-        {"合并两座炮塔", {4, 2}},
-        {"合并炮塔。升级", {3, 4}},   // a full stop never begins a line
-        {"タワー「合体」", {3, 4}},   // nor does an opening bracket end one
-        {"타워 합치세요", {2, 4}},    // Korean words stay whole
-        {"WWWWWWW", {3, 3, 1}},       // a word that fits no line is split
+        {"merge towers", {5, 6}},   {"a\r\n\nbc", {1, 2}},
+        {"合并两座炮塔", {4, 2}},   {"合并炮塔。升级", {3, 4}}, // a full stop never begins a line
+        {"タワー「合体」", {3, 4}},                             // nor does an opening bracket end one
+        {"타워 합치세요", {2, 4}},                              // Korean words stay whole
+        {"WWWWWWW", {3, 3, 1}},                                 // a word that fits no line is split
     };
     for (const auto& [text, lengths] : cases) {
         EXPECT_FALSE(Lay(text, {80, 200}).Overflows()) << text;
@@ -55,7 +53,8 @@ TEST_F(TextLayoutTest, WrapsThenShrinksThenCutsOrReports) {
     EXPECT_TRUE(Lay("merge two towers of a kind", {50, 12}, shrinking).Overflows());
 
     for (const bool wrap : {true, false}) {
-        EXPECT_FALSE(Lay("merge two towers", {100, 24}, {.overflow = TextOverflow::Ellipsis, .wrap = wrap}).Overflows());
+        EXPECT_FALSE(
+            Lay("merge two towers", {100, 24}, {.overflow = TextOverflow::Ellipsis, .wrap = wrap}).Overflows());
         EXPECT_EQ(m_Layout.LineCount(), 1u);
         EXPECT_LT(m_Layout.Glyphs().back().pen.x, 90);
         EXPECT_LT(m_Layout.Glyphs().size(), 12u);

@@ -7,8 +7,11 @@ namespace {
 using TweenTest = UiTest;
 
 TEST_F(TweenTest, RunsItsCourseInEachMode) {
-    const std::pair<const char*, float> afterOneAndAQuarter[] = {
-        {"", 100}, {R"(delay="1")", 25}, {R"(delay="0.75" easing="in")", 25}, {R"(mode="loop")", 25}, {R"(mode="ping-pong")", 75}};
+    const std::pair<const char*, float> afterOneAndAQuarter[] = {{"", 100},
+                                                                 {R"(delay="1")", 25},
+                                                                 {R"(delay="0.75" easing="in")", 25},
+                                                                 {R"(mode="loop")", 25},
+                                                                 {R"(mode="ping-pong")", 75}};
     for (const auto& [attributes, x] : afterOneAndAQuarter) {
         const SceneObject& object = Build(Format(R"(<node><TweenPosition to="100 0 0" {0}/></node>)", attributes));
         Step(5, 0.25);

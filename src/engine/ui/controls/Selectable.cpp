@@ -24,7 +24,8 @@ bool Selectable::Affect(CanvasContext& context) const {
         context.tint = context.tint * m_DisabledTint;
     if (const float depth = Depth(); depth != 0 && m_Sinks && GetRect()) {
         const Vec2 size = GetRect()->Size();
-        context.Displace(*GetRect(), 1 - depth * kShrink / std::max({size.x, size.y, 8 * kShrink}), {0, -depth * kDrop});
+        context.Displace(*GetRect(), 1 - depth * kShrink / std::max({size.x, size.y, 8 * kShrink}),
+                         {0, -depth * kDrop});
         context.tint = context.tint * Lerp(kWhite, kPressedTint, depth);
     }
     return true;

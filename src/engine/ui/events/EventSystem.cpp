@@ -40,7 +40,8 @@ SceneObject* Nearest(SceneObject* object) {
 
 // The nearest handler that wants the event, or else the nearest at all.
 template <class Handler>
-SceneObject* Keenest(SceneObject* object, bool (Handler::*wants)(const PointerEvent&) const, const PointerEvent& event) {
+SceneObject* Keenest(SceneObject* object, bool (Handler::*wants)(const PointerEvent&) const,
+                     const PointerEvent& event) {
     SceneObject* keen = Nearest<Handler>(object, [&](const Handler& handler) { return (handler.*wants)(event); });
     return keen ? keen : Nearest<Handler>(object);
 }

@@ -9,7 +9,8 @@ namespace spire {
 enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 constexpr auto EnumNames(Alignment) {
-    return std::array{"top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom", "bottom-right"};
+    return std::array{"top-left", "top",         "top-right", "left",        "center",
+                      "right",    "bottom-left", "bottom",    "bottom-right"};
 }
 
 // How much of the spare room goes to the left and above: 0, a half or all.

@@ -27,7 +27,8 @@ ListItem* ListItemPool::Take(std::string_view templateName) {
 
     std::erase(stock->idle, nullptr);
     if (stock->idle.empty())
-        stock->idle.emplace_back(&Scene::Instantiate(*stock->original, stock->original->Parent()).AddComponent<ListItem>());
+        stock->idle.emplace_back(
+            &Scene::Instantiate(*stock->original, stock->original->Parent()).AddComponent<ListItem>());
     ListItem* item = stock->idle.back();
     stock->idle.pop_back();
     item->m_Template = stock - m_Stocks.begin();

@@ -24,7 +24,9 @@ public:
             [](Point to, void* self) { return Self(self).MoveTo(Pixels(to)); },
             [](Point to, void* self) { return Self(self).LineTo(Pixels(to)); },
             [](Point c, Point to, void* self) { return Self(self).ConicTo(Pixels(c), Pixels(to)); },
-            [](Point c, Point d, Point to, void* self) { return Self(self).CubicTo(Pixels(c), Pixels(d), Pixels(to)); }};
+            [](Point c, Point d, Point to, void* self) {
+                return Self(self).CubicTo(Pixels(c), Pixels(d), Pixels(to));
+            }};
         FT_Outline_Decompose(&outline, &steps, this);
     }
 
@@ -45,7 +47,9 @@ private:
         return MoveTo(to);
     }
 
-    int ConicTo(Vec2 control, Vec2 to) { return CubicTo(Lerp(m_Pen, control, 2.f / 3), Lerp(to, control, 2.f / 3), to); }
+    int ConicTo(Vec2 control, Vec2 to) {
+        return CubicTo(Lerp(m_Pen, control, 2.f / 3), Lerp(to, control, 2.f / 3), to);
+    }
 
     int CubicTo(Vec2 first, Vec2 second, Vec2 to) {
         const Vec2 from = m_Pen;

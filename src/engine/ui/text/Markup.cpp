@@ -59,8 +59,8 @@ bool Markup::ReadTag(std::string_view tag, size_t offset, float fontSize) {
 
 void Markup::Append(char32_t character, size_t offset, Vec2 room) {
     m_Characters.push_back(character);
-    m_Styles.push_back(
-        {static_cast<uint32_t>(offset), m_OpenColors.empty() ? std::nullopt : std::optional(m_OpenColors.back()), room});
+    m_Styles.push_back({static_cast<uint32_t>(offset),
+                        m_OpenColors.empty() ? std::nullopt : std::optional(m_OpenColors.back()), room});
 }
 
 } // namespace spire

@@ -183,7 +183,8 @@ void TextLayout::CutShort(Vec2 room) {
 void TextLayout::Place(const Rect& box) {
     const Vec2 share = SpareShare(m_Format.alignment);
     const float height = ((std::max<size_t>(m_Lines.size(), 1) - 1) * Pitch() + kLineHeight) * m_FontSize;
-    float baseline = box.max.y - (box.Height() - height) * share.y - (kLineHeight / 2 + kMiddleAboveBaseline) * m_FontSize;
+    float baseline =
+        box.max.y - (box.Height() - height) * share.y - (kLineHeight / 2 + kMiddleAboveBaseline) * m_FontSize;
     m_EndPen = {box.min.x + box.Width() * share.x, baseline};
     for (Cell& cell : m_Cells)
         cell.shown = false;
