@@ -1,6 +1,7 @@
 #include "framework/util/Tool.h"
 
 #include "engine/core/Format.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/platform/MonoTool.h"
 
 #include <algorithm>
@@ -40,6 +41,10 @@ std::vector<RaycastHit> Tool::ScreenHitWorldObjs(Vec2 screenPos, const Camera& w
 
 void Tool::SortHits(std::vector<RaycastHit>& hits) {
     std::ranges::sort(hits, {}, &RaycastHit::distance);
+}
+
+bool Tool::IsHitUI() {
+    return EventSystem::GetInstance().IsPointerOverUI();
 }
 
 std::string Tool::GetAssetName(std::string_view path) {

@@ -26,6 +26,8 @@ public:
     static std::vector<RaycastHit> ScreenHitWorldObjs(Vec2 screenPos, const Camera& worldCamera,
                                                       LayerMask mask = Layers::kRaycastDefault);
     static void SortHits(std::vector<RaycastHit>& hits);
+    // Whether this frame's touch is over a control. False without a touch.
+    static bool IsHitUI();
 
     // "folder/name.ext" gives "name".
     static std::string GetAssetName(std::string_view path);

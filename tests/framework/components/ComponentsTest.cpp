@@ -1,3 +1,5 @@
+#include "engine/ui/graphics/Text.h"
+#include "framework/components/GameTimeCtrl.h"
 #include "framework/components/CoroutineCom.h"
 #include "framework/components/DelayCall.h"
 #include "support/EngineTest.h"
@@ -22,6 +24,16 @@ TEST_F(ComponentsTest, DelayedCallsAndDestructionComeAfterTheirTime) {
     EXPECT_EQ(calls, 1);
     Wait(0.2);
     EXPECT_FALSE(root);
+}
+
+TEST_F(ComponentsTest, TheTimeTextShowsWholeSecondsAtItsInterval) {
+    auto& clock = *Build(R"(<rect name="clock"><Text/><GameTimeCtrl text="." format="{0} s"/></rect>)")
+                       .GetComponent<GameTimeCtrl>();
+    clock.m_TextGetter = [] { return 61999; };
+    Wait(0.9);
+    EXPECT_EQ(clock.m_Text->GetText(), "");
+    Wait(0.2);
+    EXPECT_EQ(clock.m_Text->GetText(), "61 s");
 }
 
 Routine Announce(std::string name, double seconds) {
