@@ -1,7 +1,7 @@
 #include "engine/ui/graphics/Text.h"
-#include "framework/components/GameTimeCtrl.h"
 #include "framework/components/CoroutineCom.h"
 #include "framework/components/DelayCall.h"
+#include "framework/components/GameTimeCtrl.h"
 #include "support/EngineTest.h"
 
 namespace spire {
