@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/drawing/UiShaders.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 
@@ -92,6 +93,24 @@ TEST_F(CanvasDrawingTest, WorldCanvasesShareDrawCallsYetKeepTheirOrder) {
     Build(R"(<rect pos="-250 -450" z="-2" size="60"><Canvas/><Image/></rect>)");
     Capture();
     EXPECT_EQ(Count(kRed), red / 60 * 59);
+}
+
+TEST_F(CanvasDrawingTest, AWorldCanvasShowsWhereACameraInFrontOfItSeesIt) {
+    const Camera& camera = *Build(R"(<node pos="0 20 -14" rot="55 0 0"><Camera fieldOfView="24" background="#000"/></node>)")
+                                .GetComponent<Camera>();
+    const auto addBar = [&](Vec3 at) {
+        Build(R"(<rect rot="55 0 0" scale="0.01" size="100 20"><Canvas/><Image/></rect>)").GetTransform().SetPosition(at);
+    };
+    addBar(camera.GetTransform().ToWorld({0, 0, -10}));
+    Capture();
+    EXPECT_EQ(Count(kLight), 0);
+
+    addBar({1, 0, 2});
+    Capture();
+    const Vec2 point = Vec2(camera.WorldToScreenPoint({1, 0, 2})) - Screen::Size() / 2.f;
+    EXPECT_EQ(At(point.x, point.y), kLight);
+    Tap(point);
+    EXPECT_FALSE(EventSystem::GetInstance().IsPointerOverUI());
 }
 
 TEST_F(CanvasDrawingTest, TextStaysWholeWhenTheAtlasRunsOutOfRoom) {

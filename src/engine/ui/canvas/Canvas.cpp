@@ -54,7 +54,9 @@ void Canvas::Describe(Fields& fields) {
 
 void Canvas::OnEnable() {
     RunningList<Canvas>::Add(this, m_Place);
-    OnParentChanged();
+    // Those below were roots if this one has only now been added.
+    for (Canvas* canvas : GetObject().GetComponentsInChildren<Canvas>())
+        canvas->OnParentChanged();
     Fit();
 }
 

@@ -47,7 +47,6 @@ void Image::Describe(Fields& fields) {
     fields("sprite", m_Sprite);
     fields("keepAspect", m_KeepsAspect);
     fields("borderScale", m_BorderScale);
-    fields("hollow", m_IsHollow);
     fields("fill", m_Fill);
     fields("fillAmount", m_FillAmount);
 }
@@ -63,14 +62,15 @@ void Image::PaintSlices(Painter& painter, const Sprite& sprite, const Rect& rect
     // In too small a rectangle all borders shrink alike, so that round corners stay round.
     const Vec2 room = rect.Size() / glm::max(low + high, 1e-3f), uvPerUnit = uv.Size() / sprite.m_Size;
     const float scale = std::min({m_BorderScale, room.x, room.y});
-    const Vec2 lines[] = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
+    // So does the breadth of a bar that is sliced along its length only: nearly empty, it is a dot and not a sliver.
+    const Vec2 unsliced(low.x + high.x == 0, low.y + high.y == 0);
+    const Rect outer = rect.Grown(unsliced * rect.Size() * (scale - m_BorderScale) / std::max(2 * m_BorderScale, 1e-3f));
+    const Vec2 lines[] = {outer.min, outer.min + low * scale, outer.max - high * scale, outer.max};
     const Vec2 uvs[] = {uv.min, uv.min + low * uvPerUnit, uv.max - high * uvPerUnit, uv.max};
 
     const Rect visible = FilledPart(rect);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            if (m_IsHollow && x == 1 && y == 1)
-                continue;
             PaintPart(painter, {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}},
                       {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, visible);
         }

@@ -40,8 +40,6 @@ private:
     bool m_KeepsAspect = false;
     // Lets one rounded sprite serve every radius.
     float m_BorderScale = 1;
-    // Leaves out the middle slice, which a frame has no use for.
-    bool m_IsHollow = false;
     ImageFill m_Fill = ImageFill::None;
     float m_FillAmount = 1;
 };

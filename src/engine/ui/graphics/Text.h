@@ -30,7 +30,7 @@ public:
 protected:
     // What is laid out. A subclass may show something other than the text, which it works out in `OnTextChanged`.
     virtual std::string_view ShownText() const { return m_Text; }
-    // After each change of the text or its format. An override calls this one.
+    // After each change of the text or its format. An override calls this one. A template's text comes without a call.
     virtual void OnTextChanged();
 
 private:

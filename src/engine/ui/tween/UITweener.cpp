@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/canvas/CanvasElement.h"
 
 namespace spire {
 
@@ -21,7 +22,8 @@ void UITweener::Describe(Fields& fields) {
 }
 
 void UITweener::Animate() {
-    if (!m_Playing)
+    // In a parked window only one that ends goes on, since something may be waiting for it.
+    if (!m_Playing || (m_Style != TweenStyle::Once && IsParked(GetTransform())))
         return;
     const float elapsed = std::max(Time::Delta() - m_Wait, 0.f);
     m_Wait = std::max(m_Wait - Time::Delta(), 0.f);
