@@ -96,10 +96,13 @@ TEST_F(CanvasDrawingTest, WorldCanvasesShareDrawCallsYetKeepTheirOrder) {
 }
 
 TEST_F(CanvasDrawingTest, AWorldCanvasShowsWhereACameraInFrontOfItSeesIt) {
-    const Camera& camera = *Build(R"(<node pos="0 20 -14" rot="55 0 0"><Camera fieldOfView="24" background="#000"/></node>)")
-                                .GetComponent<Camera>();
+    const Camera& camera =
+        *Build(R"(<node pos="0 20 -14" rot="55 0 0"><Camera fieldOfView="24" background="#000"/></node>)")
+             .GetComponent<Camera>();
     const auto addBar = [&](Vec3 at) {
-        Build(R"(<rect rot="55 0 0" scale="0.01" size="100 20"><Canvas/><Image/></rect>)").GetTransform().SetPosition(at);
+        Build(R"(<rect rot="55 0 0" scale="0.01" size="100 20"><Canvas/><Image/></rect>)")
+            .GetTransform()
+            .SetPosition(at);
     };
     addBar(camera.GetTransform().ToWorld({0, 0, -10}));
     Capture();

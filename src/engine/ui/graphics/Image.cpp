@@ -64,7 +64,8 @@ void Image::PaintSlices(Painter& painter, const Sprite& sprite, const Rect& rect
     const float scale = std::min({m_BorderScale, room.x, room.y});
     // So does the breadth of a bar that is sliced along its length only: nearly empty, it is a dot and not a sliver.
     const Vec2 unsliced(low.x + high.x == 0, low.y + high.y == 0);
-    const Rect outer = rect.Grown(unsliced * rect.Size() * (scale - m_BorderScale) / std::max(2 * m_BorderScale, 1e-3f));
+    const Rect outer =
+        rect.Grown(unsliced * rect.Size() * (scale - m_BorderScale) / std::max(2 * m_BorderScale, 1e-3f));
     const Vec2 lines[] = {outer.min, outer.min + low * scale, outer.max - high * scale, outer.max};
     const Vec2 uvs[] = {uv.min, uv.min + low * uvPerUnit, uv.max - high * uvPerUnit, uv.max};
 
