@@ -8,10 +8,10 @@ namespace spire {
 // The defaults light models in windows and icons, which are seen along +z.
 struct Lighting {
     Vec3 toSun = Normalized(Vec3(-0.5f, 0.7f, -0.6f));
-    Color sun{0.50f, 0.43f, 0.29f};
-    Color sky{0.66f, 0.70f, 0.84f};
+    Color sun{0.54f, 0.46f, 0.30f};
+    Color sky{0.58f, 0.63f, 0.77f};
     // What comes from below.
-    Color ground{0.40f, 0.38f, 0.52f};
+    Color ground{0.48f, 0.44f, 0.54f};
 
     friend bool operator==(const Lighting&, const Lighting&) = default;
 };

@@ -15,7 +15,10 @@ namespace spire {
 namespace {
 
 // Kept for the whole bake, with its compiled shaders.
-struct Studio : SceneryCache, Singleton<Studio> {};
+struct Studio : Singleton<Studio> {
+    SceneryCache cache;
+    RenderTarget canvas{RenderTarget::Planes::ColorAndDepth};
+};
 
 struct Portrait {
     std::string model;
@@ -87,10 +90,10 @@ Bitmap PaintModel(const Element& element, Int2 pixels, BundleBuilder& bundle) {
 
     Engine::Current().OpenWindow();
     const View view = Frame(list.Scenery(), portrait, pixels);
-    SceneryCache& studio = Studio::GetInstance();
+    Studio& studio = Studio::GetInstance();
     const auto drawOn = [&](Color background) {
-        studio.Update({view, background, pixels, {1, 1}}, list.Scenery());
-        studio.Picture().Begin(pixels);
+        studio.cache.Update({view, background, pixels, pixels}, list.Scenery(), studio.canvas);
+        studio.cache.Picture().Begin(pixels);
         return RenderTarget::Read({0, 0}, pixels);
     };
     Bitmap picture = drawOn(kBlack);

@@ -6,7 +6,7 @@
 namespace spire {
 namespace {
 
-constexpr float kLeastShadow = 0.06f;
+constexpr float kLeastShadow = 0.13f;
 
 // How much of the sky about the point the piece covers: 1 inside a closed one, 0 outside, and a little less than 1
 // inside one that is open below.
@@ -25,7 +25,7 @@ float Enclosure(const MeshData& piece, Vec3 point) {
 std::vector<uint32_t> TrianglesOutside(const MeshData& piece, const MeshData& cover) {
     std::vector<bool> inside;
     for (const MeshVertex& vertex : piece.vertices)
-        inside.push_back(Enclosure(cover, vertex.position + vertex.Normal() * 0.002f) > 0.6f);
+        inside.push_back(Enclosure(cover, vertex.position + vertex.Normal() * 0.002f) > 0.8f);
     std::vector<uint32_t> kept;
     for (auto corner = piece.indices.begin(); corner != piece.indices.end(); corner += 3) {
         if (!std::all_of(corner, corner + 3, [&](uint32_t index) { return inside[index]; }))

@@ -1,5 +1,7 @@
 #include "bake/models/Shapes.h"
 
+#include "bake/models/Profile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -36,26 +38,13 @@ int Segments(int written, int least, const ShapeOptions& options) {
     return written;
 }
 
-// Gives every point the colour in force at it. A point where the colour switches comes twice, once in each.
-std::vector<ListPoint> SpreadColors(const std::vector<ListPoint>& points) {
-    std::vector<ListPoint> spread;
-    std::optional<Color> current;
-    for (const ListPoint& point : points) {
-        if (point.color && !point.fades && !spread.empty())
-            spread.push_back({point.numbers, current});
-        current = point.color ? point.color : current;
-        spread.push_back({point.numbers, current});
-    }
-    return spread;
-}
-
 // Turns a profile of (radius, height) about the y axis. A flat side, not a corner, faces +z.
 Solid Revolve(const std::vector<ListPoint>& profile, ShapeAttributes& attributes, const ShapeOptions& options) {
     const int sides = Segments(attributes.Count("sides", kDefaultSides, 3), 7, options);
     const float arc = attributes.Number("arc", 360) / 360;
     const bool closed = arc >= 1;
     Solid solid;
-    for (const ListPoint& point : SpreadColors(profile)) {
+    for (const ListPoint& point : ProfileFor(profile, options.detail, options.faceted)) {
         Ring ring;
         for (int i = 0; i < sides + !closed; ++i) {
             const float turns = closed ? Share(2 * i + 1, 2 * sides) : (Share(i, sides) - 0.5f) * arc;

@@ -24,7 +24,7 @@ constexpr const char* kComposeWorld = R"(
 // A software rasteriser allocates and frees megabytes in every frame. Handing them back to the system each time, as
 // the allocator would, makes a frame three times as long.
 void KeepFreedMemory() {
-    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 24 << 20);
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
@@ -99,11 +99,11 @@ void FrameRenderer::DrawWorld(const View& view, Color background) {
         ClearDisplay(background);
         return DrawModels(view, m_List.Movers());
     }
-    m_Scenery.Update({view, background, Screen::PixelSize(), LayerSize()}, m_List.Scenery());
-    m_Layer.CopyDepth(m_Scenery.Depth());
+    m_Scenery.Update({view, background, Screen::PixelSize(), LayerSize()}, m_List.Scenery(), m_Layer);
     RenderTarget& shadows = m_Shadows.Draw(view, m_List.Movers(), Screen::PixelSize(), m_HighQuality);
 
     m_Layer.Begin(LayerSize());
+    m_Layer.CopyDepth(m_Scenery.Depth());
     RenderTarget::ClearColor(kClear);
     DrawBatches(view, m_List.Movers(), m_HighQuality ? MeshDetail::Fine : MeshDetail::Coarse);
 

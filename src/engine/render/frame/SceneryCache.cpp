@@ -1,5 +1,6 @@
 #include "engine/render/frame/SceneryCache.h"
 
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshShaders.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -40,15 +41,19 @@ Mat4 FitLight(Vec3 direction, const Mat4& viewProjection) {
 
 SceneryCache::SceneryCache() : m_DepthOnly("depth", kMeshVertexShader, "void main() {}") {}
 
-void SceneryCache::Update(const Frame& frame, Batches scenery) {
+void SceneryCache::Update(const Frame& frame, Batches scenery, RenderTarget& canvas) {
     if (Shows(frame, scenery))
         return;
     m_Frame = frame;
     m_Scenery.assign(scenery.begin(), scenery.end());
     for (Batch& batch : m_Scenery)
         batch.material = batch.material->Copy();
-    DrawPicture();
-    DrawDepth(m_Depth, frame.depthSize, frame.view.viewProjection, false);
+    DrawLit(canvas);
+    m_Depth.Begin(frame.depthSize);
+    m_Depth.CopyDepth(canvas);
+    m_Picture.Begin(frame.size);
+    canvas.BindColor(0);
+    m_Shrink.Draw(BlendMode::Opaque);
 }
 
 bool SceneryCache::Shows(const Frame& frame, Batches scenery) const {
@@ -60,16 +65,15 @@ bool SceneryCache::Shows(const Frame& frame, Batches scenery) const {
     return frame == m_Frame && std::ranges::is_permutation(scenery, m_Scenery, alike);
 }
 
-void SceneryCache::DrawPicture() {
+void SceneryCache::DrawLit(RenderTarget& canvas) {
     const View& view = m_Frame.view;
     const Mat4 sunMatrix = FitLight(-view.lighting.toSun, view.viewProjection);
     const Mat4 skyMatrix = FitLight(-kUp, view.viewProjection);
     RenderTarget sunDepth(RenderTarget::Planes::Depth), skyDepth(RenderTarget::Planes::Depth);
-    DrawDepth(sunDepth, kSunMapSize, sunMatrix, true);
-    DrawDepth(skyDepth, kSkyMapSize, skyMatrix, true);
+    DrawShadowMap(sunDepth, kSunMapSize, sunMatrix);
+    DrawShadowMap(skyDepth, kSkyMapSize, skyMatrix);
 
-    RenderTarget large(RenderTarget::Planes::ColorAndDepth);
-    large.Begin(m_Frame.size * kSupersampling);
+    canvas.Begin(m_Frame.size * kSupersampling);
     RenderTarget::ClearColor(m_Frame.background);
     RenderTarget::ClearDepth();
     sunDepth.BindDepth(0);
@@ -83,24 +87,20 @@ void SceneryCache::DrawPicture() {
         program->Set("uSunMatrix", sunMatrix);
         program->Set("uSkyMatrix", skyMatrix);
         batch.mesh->Draw(MeshDetail::CloseUp, batch.instances);
+        Graphics::Finish();
     }
-
-    m_Picture.Begin(m_Frame.size);
-    large.BindColor(0);
-    m_Shrink.Draw(BlendMode::Opaque);
 }
 
-void SceneryCache::DrawDepth(RenderTarget& target, Int2 size, const Mat4& viewProjection, bool castersOnly) {
+void SceneryCache::DrawShadowMap(RenderTarget& target, Int2 size, const Mat4& viewProjection) {
     target.Begin(size);
     RenderTarget::ClearDepth();
     if (!m_DepthOnly.Use())
         return;
-    DrawState{.blend = BlendMode::Opaque, .depthTest = true, .depthWrite = true, .cullBack = !castersOnly}.Apply();
+    DrawState{.blend = BlendMode::Opaque, .depthTest = true, .depthWrite = true, .cullBack = true}.Apply();
     m_DepthOnly.Set("uViewProjection", viewProjection);
-    for (const Batch& batch : m_Scenery) {
-        if (castersOnly ? batch.role.castsShadow : batch.IsOpaque())
-            batch.mesh->Draw(MeshDetail::CloseUp, batch.instances);
-    }
+    DrawShadowCasters(m_Scenery, MeshDetail::CloseUp);
+    // A software rasteriser holds every triangle of a pass in memory until the pass is done.
+    Graphics::Finish();
 }
 
 } // namespace spire

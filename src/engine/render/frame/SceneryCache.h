@@ -21,8 +21,8 @@ public:
 
     SceneryCache();
 
-    // Draws anew only if something is not as it was.
-    void Update(const Frame& frame, Batches scenery);
+    // Draws anew only if something is not as it was, and then uses `canvas`, which has colour and depth, to draw on.
+    void Update(const Frame& frame, Batches scenery, RenderTarget& canvas);
 
     // Its alpha is how much sun each pixel gets.
     RenderTarget& Picture() { return m_Picture; }
@@ -30,8 +30,8 @@ public:
 
 private:
     bool Shows(const Frame& frame, Batches scenery) const;
-    void DrawPicture();
-    void DrawDepth(RenderTarget& target, Int2 size, const Mat4& viewProjection, bool castersOnly);
+    void DrawLit(RenderTarget& canvas);
+    void DrawShadowMap(RenderTarget& target, Int2 size, const Mat4& viewProjection);
 
     Frame m_Frame;
     // With copies of the materials, so that a change to one shows.

@@ -19,7 +19,7 @@ public:
     static void ClearDepth();
     // The colours of the target begun last, as they are stored. `origin` is the bottom left corner.
     static Bitmap Read(Int2 origin, Int2 size);
-    // Takes the depth of a target of the same size, and begins this one.
+    // Gives this target, which must be the one begun last, the other's depth.
     void CopyDepth(RenderTarget& source);
 
     void BindColor(int unit, bool smooth = true);
