@@ -139,7 +139,7 @@ void FrameRenderer::DrawModels(const View& view, Batches batches) {
 }
 
 Int2 FrameRenderer::LayerSize() const {
-    return Screen::PixelSize() * (m_HighQuality ? 2 : 1);
+    return m_HighQuality ? Screen::PixelSize() * 3 / 2 : Screen::PixelSize();
 }
 
 } // namespace spire

@@ -33,7 +33,7 @@ private:
     DrawList m_List;
     SceneryCache m_Scenery;
     GroundShadows m_Shadows;
-    // What moves, on a clear ground. At high quality it has four pixels for each of the screen's.
+    // What moves, on a clear ground. At high quality it is half as large again as the screen, which smooths its edges.
     RenderTarget m_Layer{RenderTarget::Planes::ColorAndDepth};
     CoverPass m_ComposeWorld;
     CoverPass m_ComposeModels{"models", "oColor = texture(uInput0, vUv);"};
