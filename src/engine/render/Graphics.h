@@ -17,7 +17,7 @@ public:
     static constexpr int kLowQuality = 2;
     static constexpr int kHighQuality = 5;
 
-    // Levels above `kLowQuality` draw what moves with finer meshes, smooth edges and softer shadows.
+    // Levels above `kLowQuality` draw what moves with finer meshes, smooth edges and shadows.
     static void SetQualityLevel(int level);
     static int QualityLevel();
 

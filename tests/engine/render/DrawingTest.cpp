@@ -59,7 +59,7 @@ TEST_F(DrawingTest, SceneryIsKeptUntilItChanges) {
     EXPECT_EQ(PixelAt(0, 0), glm::ivec3(0));
 }
 
-TEST_F(DrawingTest, MoversHideBehindSceneryAndCastShadowsOnItAtBothQualities) {
+TEST_F(DrawingTest, MoversHideBehindSceneryAndCastShadowsOnItAtHighQuality) {
     LookDown();
     Tile({}, 100, kWhite, true);
     Tile({0, 4, 20}, 10, kGreen, true);
@@ -70,7 +70,7 @@ TEST_F(DrawingTest, MoversHideBehindSceneryAndCastShadowsOnItAtBothQualities) {
         EXPECT_EQ(PixelAt(0, 20).r, 0);
         EXPECT_EQ(PixelAt(-10, -20).r, 0);
         const int sunny = PixelAt(0, 0).r;
-        EXPECT_LT(PixelAt(5, -20).r, sunny - 50) << "the mover's shadow";
+        EXPECT_EQ(PixelAt(5, -20).r < sunny - 50, quality == Graphics::kHighQuality) << "the mover's shadow";
         EXPECT_LT(PixelAt(7, 20).r, sunny - 50) << "the scenery's shadow";
     }
     EXPECT_EQ(Log::ErrorCount(), 0);

@@ -16,6 +16,11 @@ namespace spire {
 namespace {
 
 constexpr const char* kComposeWorld = R"(
+    vec4 movers = texture(uInput1, vUv);
+    oColor = vec4(texture(uInput0, vUv).rgb * (1.0 - movers.a) + movers.rgb, 1);
+)";
+
+constexpr const char* kComposeShadowedWorld = R"(
     vec4 scenery = texture(uInput0, vUv), movers = texture(uInput1, vUv);
     vec3 ground = scenery.rgb * (1.0 - uParameter.rgb * (texture(uInput2, vUv).r * scenery.a));
     oColor = vec4(ground * (1.0 - movers.a) + movers.rgb, 1);
@@ -56,7 +61,7 @@ void DrawOverlay(Overlay* overlay, int sortingOrder) {
 
 } // namespace
 
-FrameRenderer::FrameRenderer() : m_ComposeWorld("world", kComposeWorld) {
+FrameRenderer::FrameRenderer() : m_ComposeWorld("world", kComposeWorld), m_ComposeShadowedWorld("shadowed world", kComposeShadowedWorld) {
     KeepFreedMemory();
 }
 
@@ -100,7 +105,7 @@ void FrameRenderer::DrawWorld(const View& view, Color background) {
         return DrawModels(view, m_List.Movers());
     }
     m_Scenery.Update({view, background, Screen::PixelSize(), LayerSize()}, m_List.Scenery(), m_Layer);
-    RenderTarget& shadows = m_Shadows.Draw(view, m_List.Movers(), Screen::PixelSize(), m_HighQuality);
+    RenderTarget* shadows = m_HighQuality ? &m_Shadows.Draw(view, m_List.Movers(), Screen::PixelSize()) : nullptr;
 
     m_Layer.Begin(LayerSize());
     m_Layer.CopyDepth(m_Scenery.Depth());
@@ -110,8 +115,10 @@ void FrameRenderer::DrawWorld(const View& view, Color background) {
     BeginWindow();
     m_Scenery.Picture().BindColor(0, false);
     m_Layer.BindColor(1, m_HighQuality);
-    shadows.BindColor(2);
-    m_ComposeWorld.Draw(BlendMode::Opaque, {GroundShadows::Darkening(view.lighting), 0});
+    if (!shadows)
+        return m_ComposeWorld.Draw(BlendMode::Opaque);
+    shadows->BindColor(2);
+    m_ComposeShadowedWorld.Draw(BlendMode::Opaque, {GroundShadows::Darkening(view.lighting), 0});
 }
 
 void FrameRenderer::DrawAmongCanvases(const View& view, Overlay* overlay) {

@@ -35,7 +35,7 @@ private:
     GroundShadows m_Shadows;
     // What moves, on a clear ground. At high quality it is half as large again as the screen, which smooths its edges.
     RenderTarget m_Layer{RenderTarget::Planes::ColorAndDepth};
-    CoverPass m_ComposeWorld;
+    CoverPass m_ComposeWorld, m_ComposeShadowedWorld;
     CoverPass m_ComposeModels{"models", "oColor = texture(uInput0, vUv);"};
 };
 

@@ -24,16 +24,14 @@ GroundShadows::GroundShadows()
     : m_Flat("shadow", kMeshVertexShader, "out vec4 oColor; void main() { oColor = vec4(1); }"),
       m_Blur("blur", kBlur) {}
 
-RenderTarget& GroundShadows::Draw(const View& view, Batches movers, Int2 screenSize, bool highQuality) {
-    m_Sharp.Begin(screenSize / (highQuality ? 2 : 3));
+RenderTarget& GroundShadows::Draw(const View& view, Batches movers, Int2 screenSize) {
+    m_Sharp.Begin(screenSize / 2);
     RenderTarget::ClearColor(kClear);
     if (m_Flat.Use()) {
         DrawState{.blend = BlendMode::Opaque, .cullBack = true}.Apply();
         m_Flat.Set("uViewProjection", view.viewProjection * Flattening(view.lighting.toSun));
         DrawShadowCasters(movers, MeshDetail::Silhouette);
     }
-    if (!highQuality)
-        return m_Sharp;
     m_Soft.Begin(screenSize / 4);
     m_Sharp.BindColor(0);
     const Vec2 texel = 1.f / Vec2(m_Sharp.Size());

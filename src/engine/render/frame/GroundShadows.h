@@ -12,7 +12,7 @@ public:
     GroundShadows();
 
     // The result's red is how deep the shadow is at each point of the screen.
-    RenderTarget& Draw(const View& view, Batches movers, Int2 screenSize, bool highQuality);
+    RenderTarget& Draw(const View& view, Batches movers, Int2 screenSize);
 
     // What a full shadow takes away from each channel of level ground.
     static Vec3 Darkening(const Lighting& lighting);
