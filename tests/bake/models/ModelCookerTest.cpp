@@ -11,7 +11,8 @@ using testing::HasSubstr;
 class ModelCookerTest : public EngineTest {
 protected:
     static Bundle Cook(std::string_view assets) {
-        return Bundle(BundleBuilder("model", nullptr).Cook(*Element::Parse(Format("<bundle>{0}</bundle>", assets), "m.xml")));
+        return Bundle(
+            BundleBuilder("model", nullptr).Cook(*Element::Parse(Format("<bundle>{0}</bundle>", assets), "m.xml")));
     }
 
     // The meshes of a template with these contents, in the order of their nodes.
@@ -74,12 +75,10 @@ TEST_F(ModelCookerTest, ARoadFollowsItsControlPointsAndScatterKeepsOffIt) {
 }
 
 TEST_F(ModelCookerTest, MistakesAreNamedWithTheirPlace) {
-    const std::pair<const char*, const char*> cases[] = {{R"(<sphere raduis="1"/>)", "raduis"},
-                                                         {R"(<sphere sides="2"/>)", "sides"},
-                                                         {R"(<lathe profile="1 0, 2"/>)", "2 numbers"},
-                                                         {R"(<box color="#12"/>)", "colour"},
-                                                         {R"(<group><node/></group>)", "not a shape"},
-                                                         {R"(<ribbon along="lost" section="0 0, 1 0"/>)", "lost"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<sphere raduis="1"/>)", "raduis"},         {R"(<sphere sides="2"/>)", "sides"},
+        {R"(<lathe profile="1 0, 2"/>)", "2 numbers"}, {R"(<box color="#12"/>)", "colour"},
+        {R"(<group><node/></group>)", "not a shape"},  {R"(<ribbon along="lost" section="0 0, 1 0"/>)", "lost"}};
     for (const auto& [shape, complaint] : cases) {
         EXPECT_THAT([text = shape] { Meshes(text); },
                     testing::ThrowsMessage<Failure>(testing::AllOf(HasSubstr("m.xml:1"), HasSubstr(complaint))));

@@ -33,10 +33,12 @@ std::vector<ListPoint> Rounded(const std::vector<ListPoint>& profile) {
     std::vector<ListPoint> rounded{profile.front()};
     for (int i = 1; i < std::ssize(profile); ++i) {
         const ListPoint &from = profile[i - 1], &to = profile[i];
-        const Vec2 bulge = (Tangent(profile, i - 1, 1) + Tangent(profile, i, -1)) * Distance(from.numbers, to.numbers) / 8.f;
+        const Vec2 bulge =
+            (Tangent(profile, i - 1, 1) + Tangent(profile, i, -1)) * Distance(from.numbers, to.numbers) / 8.f;
         if (Length(bulge) > 0.001f) {
-            rounded.push_back({(from.numbers + to.numbers) * 0.5f + Vec4(bulge, 0, 0),
-                               from.color && to.color ? std::optional(Lerp(*from.color, *to.color, 0.5f)) : from.color});
+            rounded.push_back(
+                {(from.numbers + to.numbers) * 0.5f + Vec4(bulge, 0, 0),
+                 from.color && to.color ? std::optional(Lerp(*from.color, *to.color, 0.5f)) : from.color});
         }
         rounded.push_back(to);
     }

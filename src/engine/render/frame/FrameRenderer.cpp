@@ -61,7 +61,8 @@ void DrawOverlay(Overlay* overlay, int sortingOrder) {
 
 } // namespace
 
-FrameRenderer::FrameRenderer() : m_ComposeWorld("world", kComposeWorld), m_ComposeShadowedWorld("shadowed world", kComposeShadowedWorld) {
+FrameRenderer::FrameRenderer()
+    : m_ComposeWorld("world", kComposeWorld), m_ComposeShadowedWorld("shadowed world", kComposeShadowedWorld) {
     KeepFreedMemory();
 }
 

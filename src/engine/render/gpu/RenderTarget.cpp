@@ -55,7 +55,8 @@ Bitmap RenderTarget::Read(Int2 origin, Int2 size) {
 
 void RenderTarget::CopyDepth(RenderTarget& source) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source.m_Framebuffer.Name());
-    glBlitFramebuffer(0, 0, source.m_Size.x, source.m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, source.m_Size.x, source.m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer.Name());
 }
 
