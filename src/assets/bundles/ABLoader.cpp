@@ -5,7 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Scene.h"
-#include "framework/util/MonoTool.h"
+#include "framework/platform/MonoTool.h"
 #include "framework/util/Tool.h"
 
 #include <algorithm>
@@ -46,8 +46,8 @@ void ABLoader::Initialize(Action initOK) {
 
 void ABLoader::Initialize(const std::string& manifestName, Action initOK) {
     const std::string roots[] = {
-        MonoTool::GeDataPathHeader().value_or("") + MonoTool::GetDataPath().value_or("") + kBundleFolder,
-        MonoTool::GetWebRequestDataPathHeader().value_or("") + Files::Join(MonoTool::GetPersistentPath(), kBundleFolder)};
+        MonoTool::GeDataPathHeader() + MonoTool::GetDataPath() + kBundleFolder,
+        MonoTool::GetWebRequestDataPathHeader() + Files::Join(MonoTool::GetPersistentPath(), kBundleFolder)};
     abm.SetBaseUri(roots).DisableDebugLogging(true);
     if (!Preferences::HasKey(abm.MANIFEST_PREFERENCE_KEY))
         Preferences::SetInt(abm.MANIFEST_PREFERENCE_KEY, 1);
@@ -108,7 +108,7 @@ void ABLoader::LoadLevel(const std::string& abName, std::function<void(bool)> fu
 
 Routine ABLoader::ServeLevel(std::string abName, std::function<void(bool)> func) {
     co_await NextFrame();
-    const auto load = abm.LoadLevelAsync(abName, std::string(Tool::GetAssetName(abName)));
+    const auto load = abm.LoadLevelAsync(abName, Tool::GetAssetName(abName));
     do {
         co_await EndOfFrame();
     } while (!load->IsDone);

@@ -4,7 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
-#include "framework/util/MonoTool.h"
+#include "framework/platform/MonoTool.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 // A <sprite> with a texture of its own, and an <atlas> of many that share one.
+#include "assets/images/UIAtals.h"
 #include "bake/sprites/Svg.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -108,10 +109,14 @@ void CookAtlas(const Element& source, BundleBuilder& bundle) {
 
     const std::string name = bundle.NameOf(source);
     Bitmap page(*size);
+    std::vector<std::string> references;
     for (const Drawing& drawing : drawings) {
         Paste(drawing, page);
         AddSprite(drawing, name, page.size, bundle);
+        references.push_back("@:" + bundle.NameOf(drawing.source));
     }
+    bundle.AddXml({"atlas", {{"texture", "@:" + name}, {"sprites", Join(references, ",")}}, {}, {}, source.where}, name,
+                  UIAtals::kKind);
     bundle.Add(source, name, Texture::kKind, page.ToPng());
 }
 

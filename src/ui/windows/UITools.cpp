@@ -1,0 +1,16 @@
+#include "ui/windows/UITools.h"
+
+#include "framework/util/NumberExtension.h"
+#include "ui/facade/RenderAPI.h"
+
+namespace spire {
+
+void UITools::SetUseItemCount(Text* t, int64_t hasCount, int64_t useCount, bool testEnough, bool showUse) {
+    const std::string need = NumberExtension::ToLargeNum(useCount);
+    std::string text = showUse ? NumberExtension::ToLargeNum(hasCount) : need;
+    if (testEnough && hasCount < useCount)
+        text = "<color=#ff0000>" + text + "</color>";
+    RenderAPI::SetText(t, showUse ? text + "/" + need : text);
+}
+
+} // namespace spire
