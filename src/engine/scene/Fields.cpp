@@ -43,11 +43,11 @@ SceneObject& FieldContext::FindObject(std::string_view path) const {
     throw Failure("there is no object \"{0}\"", path);
 }
 
-Component& FieldContext::FindComponent(std::string_view reference, bool (*fits)(Component&)) const {
+Component& FieldContext::FindComponent(std::string_view reference, bool (*fits)(Component*)) const {
     const size_t colon = reference.find(':');
     const ComponentType* type = colon == reference.npos ? nullptr : &ComponentType::Named(reference.substr(colon + 1));
     for (const auto& component : FindObject(reference.substr(0, colon)).Components()) {
-        if (fits(*component) && (!type || type->matches(*component)))
+        if (fits(component.get()) && (!type || type->matches(*component)))
             return *component;
     }
     throw Failure("\"{0}\" has no component of the class that is needed", reference);

@@ -30,7 +30,7 @@ struct FieldContext {
     // there is one, else below its parent, and so on upward.
     SceneObject& FindObject(std::string_view path) const;
     // "path" or "path:Class": the first component there that `fits`, and is of that class.
-    Component& FindComponent(std::string_view reference, bool (*fits)(Component&)) const;
+    Component& FindComponent(std::string_view reference, bool (*fits)(Component*)) const;
 };
 
 // From each object and component of an original to its copy.
@@ -215,7 +215,7 @@ struct FieldType<Handle<T>> {
         if constexpr (std::same_as<T, SceneObject>) {
             return &context.FindObject(text);
         } else {
-            const auto fits = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
+            const auto fits = [](Component* component) { return dynamic_cast<T*>(component) != nullptr; };
             return static_cast<T*>(&context.FindComponent(text, fits));
         }
     }

@@ -20,7 +20,7 @@ std::map<std::string_view, std::vector<ViewField>>& Views() {
 void CollectControls(const SceneObject& object, const ViewField& field, bool intoCells, std::vector<Component*>& found) {
     for (const auto& child : object.Children()) {
         if (child->Name() == field.name.substr(field.name.starts_with("m_") ? 2 : 0)) {
-            const auto control = std::ranges::find_if(child->Components(), [&](auto& c) { return field.fits(*c); });
+            const auto control = std::ranges::find_if(child->Components(), [&](auto& c) { return field.fits(c.get()); });
             if (control != child->Components().end())
                 found.push_back(control->get());
         }
@@ -36,7 +36,7 @@ Component& FindControl(const SceneObject& root, std::string_view view, const Vie
     if (found.size() > 1)
         throw Failure("more than one object could be {0}::{1}", view, field.name);
     for (const auto& own : root.Components()) {
-        if (field.name.ends_with(root.Name()) && field.fits(*own))
+        if (field.name.ends_with(root.Name()) && field.fits(own.get()))
             found.push_back(own.get());
     }
     CollectControls(root, field, true, found);

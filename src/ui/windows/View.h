@@ -18,7 +18,7 @@ namespace spire {
 
 struct ViewField {
     std::string_view name;
-    bool (*fits)(Component&);
+    bool (*fits)(Component*);
     void (*bind)(void* field, Component* control);
     // From the start of the view, so that copies of a view stay right.
     ptrdiff_t offset;
@@ -65,7 +65,7 @@ class ViewControl : public Handle<T> {
 public:
     ViewControl(v_base_wnd& view, std::string_view name) {
         view.m_Fields.push_back(
-            {name, [](Component& control) { return dynamic_cast<T*>(&control) != nullptr; },
+            {name, [](Component* control) { return dynamic_cast<T*>(control) != nullptr; },
              [](void* field, Component* control) {
                  static_cast<Handle<T>&>(*static_cast<ViewControl*>(field)) = dynamic_cast<T*>(control);
              },

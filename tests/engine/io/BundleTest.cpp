@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "engine/io/Bitmap.h"
 #include "engine/io/Bundle.h"
 #include "engine/render/Sprite.h"

@@ -37,7 +37,9 @@ public:
         bool lastTestHeld = true;
         for (const Element& element : elements) {
             // What a library makes is blamed on the line of our own file that asked for it.
-            const std::string outerWhere = std::exchange(m_Where, FileOf(element) == m_File ? element.where : m_Where);
+            const std::string outerWhere = m_Where;
+            if (FileOf(element) == m_File)
+                m_Where = element.where;
             if (element.name == "if" || element.name == "else") {
                 const bool open = element.name == "if" || !lastTestHeld;
                 const bool holds = open && Test(element, scope);
