@@ -27,7 +27,9 @@ protected:
         Source("tables/t_a.csv", "1,2\n");
     }
 
-    void Source(std::string_view path, std::string_view text) const { m_Folder.Write(Format("content/{0}", path), text); }
+    void Source(std::string_view path, std::string_view text) const {
+        m_Folder.Write(Format("content/{0}", path), text);
+    }
 
     Status BakeInto(std::string_view out = "out") {
         m_Baked.clear();

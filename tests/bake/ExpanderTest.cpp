@@ -15,7 +15,8 @@ const Element s_Library = *Element::Parse(R"(<library>
     <define macro="panel" gap="1"><rect size="5"><rect pos="$gap"><children/></rect></rect></define>
     <define macro="broken"><rect pos="$nothing"/></define>
     <define macro="endless"><endless/></define>
-    </library>)", "library.xml");
+    </library>)",
+                                          "library.xml");
 
 Element Expanded(std::string_view body) {
     return Expand(*Element::Parse(Format("<b><include file=\"l\"/>\n{0}</b>", body), "a.xml"),

@@ -45,9 +45,9 @@ void ABLoader::Initialize(Action initOK) {
 }
 
 void ABLoader::Initialize(const std::string& manifestName, Action initOK) {
-    const std::string roots[] = {
-        MonoTool::GeDataPathHeader() + MonoTool::GetDataPath() + kBundleFolder,
-        MonoTool::GetWebRequestDataPathHeader() + Files::Join(MonoTool::GetPersistentPath(), kBundleFolder)};
+    const std::string roots[] = {MonoTool::GeDataPathHeader() + MonoTool::GetDataPath() + kBundleFolder,
+                                 MonoTool::GetWebRequestDataPathHeader() +
+                                     Files::Join(MonoTool::GetPersistentPath(), kBundleFolder)};
     abm.SetBaseUri(roots).DisableDebugLogging(true);
     if (!Preferences::HasKey(abm.MANIFEST_PREFERENCE_KEY))
         Preferences::SetInt(abm.MANIFEST_PREFERENCE_KEY, 1);

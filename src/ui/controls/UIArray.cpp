@@ -36,8 +36,8 @@ Component* UIArray2::AddItem(int type) {
         Log::Error("ui array type error:{0}", type);
         return nullptr;
     }
-    SceneObject& item =
-        Scene::Instantiate(m_Templates[static_cast<size_t>(type)]->GetObject(), m_Layout ? Target(m_Layout) : Target(this));
+    SceneObject& item = Scene::Instantiate(m_Templates[static_cast<size_t>(type)]->GetObject(),
+                                           m_Layout ? Target(m_Layout) : Target(this));
     item.SetActive(true);
     return m_Items.emplace_back(&item.GetTransform());
 }

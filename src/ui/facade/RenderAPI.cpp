@@ -174,10 +174,11 @@ std::any RenderAPI::CallGameDllFunction(const std::string& func, const Params& d
 
 void RenderAPI::WebRequest(std::string url, std::function<void(const std::string&)> back) {
     SceneObject& carrier = Scene::Create("url");
-    carrier.AddComponent<WebRequestHelper>().Request(std::move(url), [&carrier, back = std::move(back)](const auto& reply) {
-        back(reply);
-        Scene::Destroy(&carrier);
-    });
+    carrier.AddComponent<WebRequestHelper>().Request(std::move(url),
+                                                     [&carrier, back = std::move(back)](const auto& reply) {
+                                                         back(reply);
+                                                         Scene::Destroy(&carrier);
+                                                     });
 }
 
 } // namespace spire

@@ -144,7 +144,8 @@ void UIAbstract::CloseWindowObj() {
     if (m_WindowCacheTime <= 0)
         DestroyTimeCall();
     else
-        m_DestroyTimer = CounterManager::GetInstance().AddCounter(this, m_WindowCacheTime, 1, [this] { DestroyTimeCall(); });
+        m_DestroyTimer =
+            CounterManager::GetInstance().AddCounter(this, m_WindowCacheTime, 1, [this] { DestroyTimeCall(); });
 }
 
 void UIAbstract::DestroyTimeCall() {

@@ -17,10 +17,12 @@ std::map<std::string_view, std::vector<ViewField>>& Views() {
 }
 
 // A cell's root counts as ours, but what lies inside a cell only with `intoCells`.
-void CollectControls(const SceneObject& object, const ViewField& field, bool intoCells, std::vector<Component*>& found) {
+void CollectControls(const SceneObject& object, const ViewField& field, bool intoCells,
+                     std::vector<Component*>& found) {
     for (const auto& child : object.Children()) {
         if (child->Name() == field.name.substr(field.name.starts_with("m_") ? 2 : 0)) {
-            const auto control = std::ranges::find_if(child->Components(), [&](auto& c) { return field.fits(c.get()); });
+            const auto control =
+                std::ranges::find_if(child->Components(), [&](auto& c) { return field.fits(c.get()); });
             if (control != child->Components().end())
                 found.push_back(control->get());
         }
@@ -66,7 +68,8 @@ struct FieldType<ControlList> {
 };
 
 Component* ComponentBridge::GetControl(int index) const {
-    return index >= 0 && index < std::ssize(m_ListComponent) ? m_ListComponent[static_cast<size_t>(index)].Get() : nullptr;
+    return index >= 0 && index < std::ssize(m_ListComponent) ? m_ListComponent[static_cast<size_t>(index)].Get()
+                                                             : nullptr;
 }
 
 Component* ComponentBridge::FindControl(std::string_view field) const {

@@ -64,12 +64,12 @@ template <class T>
 class ViewControl : public Handle<T> {
 public:
     ViewControl(v_base_wnd& view, std::string_view name) {
-        view.m_Fields.push_back(
-            {name, [](Component* control) { return dynamic_cast<T*>(control) != nullptr; },
-             [](void* field, Component* control) {
-                 static_cast<Handle<T>&>(*static_cast<ViewControl*>(field)) = dynamic_cast<T*>(control);
-             },
-             reinterpret_cast<char*>(this) - reinterpret_cast<char*>(&view)});
+        view.m_Fields.push_back({name, [](Component* control) { return dynamic_cast<T*>(control) != nullptr; },
+                                 [](void* field, Component* control) {
+                                     static_cast<Handle<T>&>(*static_cast<ViewControl*>(field)) =
+                                         dynamic_cast<T*>(control);
+                                 },
+                                 reinterpret_cast<char*>(this) - reinterpret_cast<char*>(&view)});
     }
 };
 

@@ -10,7 +10,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 BundleFile Holding(const std::string& id, std::string_view objectName, std::vector<std::string> dependencies = {}) {
-    return {id, std::move(dependencies), {{id + ".template", Format(R"(<node><node name="{0}"/></node>)", objectName)}}};
+    return {
+        id, std::move(dependencies), {{id + ".template", Format(R"(<node><node name="{0}"/></node>)", objectName)}}};
 }
 
 class ABLoaderTest : public LoaderTest {
@@ -22,7 +23,8 @@ protected:
     }
 
     // Notes the name of what arrives.
-    ABRequestPtr Ask(const std::string& id, Action then = [] {}) {
+    ABRequestPtr Ask(
+        const std::string& id, Action then = [] {}) {
         return ABLoader::GetInstance().LoadPrefabAsync<Template>(id + ".jpg", id, [=, this](const ResData& data) {
             m_Arrived.push_back(data.m_Obj ? data.As<Template>()->Root().Children()[0]->Name() : "nothing");
             then();
@@ -89,7 +91,8 @@ TEST_F(ABLoaderTest, APatchedCopyWinsAndAFailedLoadStillCompletes) {
         Ask(id);
         Wait(0.2);
     }
-    loader.LoadPrefab<Template>("a.jpg", "other", [&](const ResData& data) { m_Arrived.push_back(ToText(!data.m_Obj)); });
+    loader.LoadPrefab<Template>("a.jpg", "other",
+                                [&](const ResData& data) { m_Arrived.push_back(ToText(!data.m_Obj)); });
     loader.LoadLevel("b.jpg", [&](bool loaded) { m_Arrived.push_back(ToText(!loaded)); });
     Wait(0.2);
     EXPECT_THAT(m_Arrived, ElementsAre("patched", "nothing", "nothing", "True", "True"));

@@ -1,6 +1,6 @@
+#include "engine/io/Bundle.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Bitmap.h"
-#include "engine/io/Bundle.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
@@ -30,13 +30,15 @@ TEST_F(BundleTest, DamageAnywhereInTheFileIsReportedOrHarmless) {
 
 TEST_F(BundleTest, ADamagedAssetIsNamedAndLeavesTheOthersUsable) {
     const std::string png = Bitmap({8, 8}, 0xFF0000FF).ToPng();
-    Bundle bundle({"art", {}, {{"good.texture", png},
-                               {"good.sprite", R"(<sprite texture="@:good"/>)"},
-                               {"cut.texture", png.substr(0, 40)},
-                               {"cut.sprite", R"(<sprite texture="@:cut"/>)"},
-                               {"far.sprite", R"(<sprite texture="@other:x"/>)"},
-                               {"deep.template", Join(std::vector<std::string>(5000, "<node>"), "") +
-                                                     Join(std::vector<std::string>(5000, "</node>"), "")}}});
+    Bundle bundle({"art",
+                   {},
+                   {{"good.texture", png},
+                    {"good.sprite", R"(<sprite texture="@:good"/>)"},
+                    {"cut.texture", png.substr(0, 40)},
+                    {"cut.sprite", R"(<sprite texture="@:cut"/>)"},
+                    {"far.sprite", R"(<sprite texture="@other:x"/>)"},
+                    {"deep.template", Join(std::vector<std::string>(5000, "<node>"), "") +
+                                          Join(std::vector<std::string>(5000, "</node>"), "")}}});
     bundle.DecodeAhead();
     EXPECT_THAT(bundle.Load<Sprite>("cut").Error(), HasSubstr("art:cut.texture is damaged"));
     EXPECT_THAT(bundle.Load<Sprite>("far").Error(), HasSubstr("the bundle other is not loaded"));

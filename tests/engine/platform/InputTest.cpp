@@ -12,7 +12,8 @@ TEST_F(InputTest, AFlickWithinOneFrameStillBeginsMovesAndEnds) {
     Input::Post({Kind::PointerDown, {10, 80}});
     Input::Post({Kind::PointerMove, {20, 80}});
     Input::Post({Kind::PointerUp, {30, 80}});
-    for (const auto& [phase, x] : {std::pair(TouchPhase::Began, 10), {TouchPhase::Moved, 30}, {TouchPhase::Ended, 30}}) {
+    for (const auto& [phase, x] :
+         {std::pair(TouchPhase::Began, 10), {TouchPhase::Moved, 30}, {TouchPhase::Ended, 30}}) {
         Step();
         ASSERT_TRUE(Input::GetTouch());
         EXPECT_EQ(Input::GetTouch()->phase, phase);

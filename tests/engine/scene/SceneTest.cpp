@@ -32,7 +32,9 @@ struct Tracer : Component {
             onUpdate();
     }
     void OnDisable() override { Note("off"); }
-    void OnDestroy() override { Note(std::ranges::count(peers, nullptr, &Handle<Tracer>::Get) ? "orphaned" : "destroy"); }
+    void OnDestroy() override {
+        Note(std::ranges::count(peers, nullptr, &Handle<Tracer>::Get) ? "orphaned" : "destroy");
+    }
 
     std::vector<Handle<Tracer>> peers;
     std::vector<Link> links;
@@ -94,7 +96,9 @@ TEST_F(SceneTest, LoadingASceneKeepsOnlyWhatAskedToStay) {
     Build(R"(<node name="old" tag="Old"/>)");
     Wait(1);
     Scene::Load(Template(*Element::Parse(R"(<node name="map"><node name="new" tag="New"/>
-        <node name="hidden" active="false"/></node>)", "map.xml"), nullptr));
+        <node name="hidden" active="false"/></node>)",
+                                         "map.xml"),
+                         nullptr));
 
     EXPECT_EQ(Scene::Find("a/b")->Path(), "kept/a/b");
     EXPECT_EQ(Scene::FindWithTag("New")->Parent(), nullptr);
