@@ -3,7 +3,52 @@
 
 namespace spire::TextId {
 
+inline constexpr int kChipSlotStars = 1900010; // {0} is the stars that open it
+inline constexpr int kCardAtFullStar = 1900011;
+inline constexpr int kTechLimitReached = 1900012;
+inline constexpr int kTechRefused = 1900013;
+inline constexpr int kTechLevelUnknown = 1900015;
+inline constexpr int kTechChanged = 1900016;
+inline constexpr int kTechChangedIntoEmpty = 1900017;
+inline constexpr int kTechStrengthened = 1900018;
+inline constexpr int kTechEquipped = 1900019;
+inline constexpr int kTechUnequipped = 1900020;
+inline constexpr int kTechDetailLevelUnknown = 1900021;
+inline constexpr int kTechCellLocked = 1900022; // {0} is the stage to pass
 inline constexpr int kDefaultPlayerName = 1900030; // {0} is the player's id
+inline constexpr int kBuildLevelMax = 1900072;
+inline constexpr int kBuildLevelAtCap = 1900075;
+inline constexpr int kBuildLevelRaised = 1900076;
+inline constexpr int kBuildLevelEffect = 1900077; // {0} is the level
+inline constexpr int kBuildPositionsMax = 1900078;
+inline constexpr int kBuildPositionsAtCap = 1900081;
+inline constexpr int kBuildPositionsRaised = 1900082;
+inline constexpr int kBuildPositionsEffect = 1900083; // {0} is one less than the usable ones
+inline constexpr int kChipSlotLocked = 1900084;
+inline constexpr int kTowerNeedsStars = 1900085; // {0} is the tower before it, {1} the stars
+inline constexpr int kChipLimitReached = 1900086;
+inline constexpr int kChipUnsuited = 1900087;
+inline constexpr int kChipRefused = 1900088;
+inline constexpr int kChipLevelUnknown = 1900090;
+inline constexpr int kChipChanged = 1900091;
+inline constexpr int kChipStrengthened = 1900093;
+inline constexpr int kChipEquipped = 1900094;
+inline constexpr int kChipUnequipped = 1900095;
+inline constexpr int kFullyGrown = 1900096;
+inline constexpr int kAtFullStar = 1900100;
+inline constexpr int kNotEnoughCards = 1900101;
+inline constexpr int kNotEnoughSuppliesForStar = 1900102;
+inline constexpr int kStarBonusAttack = 1900103;
+inline constexpr int kStarBonusSpeed = 1900104;
+inline constexpr int kStarBonusRange = 1900105;
+inline constexpr int kStarBonusCritical = 1900106;
+inline constexpr int kStarBonusFinalAttack = 1900107;
+inline constexpr int kStarBonusLocked = 1900108; // {0} is the stars
+inline constexpr int kNoNextPower = 1900109;
+inline constexpr int kTowerActivated = 1900110;
+inline constexpr int kTowerUnlocked = 1900111; // {0} is its name
 inline constexpr int kSaveUnreadable = 1901001;
+inline constexpr int kFirstTowerTypeName = 1904001; // the other types follow
+inline constexpr int kFirstPiecesModeTitle = 1904011; // to equip; to change and to strengthen follow
 
 } // namespace spire::TextId
