@@ -14,7 +14,7 @@ inline constexpr int kTechStrengthened = 1900018;
 inline constexpr int kTechEquipped = 1900019;
 inline constexpr int kTechUnequipped = 1900020;
 inline constexpr int kTechDetailLevelUnknown = 1900021;
-inline constexpr int kTechCellLocked = 1900022; // {0} is the stage to pass
+inline constexpr int kTechCellLocked = 1900022;    // {0} is the stage to pass
 inline constexpr int kDefaultPlayerName = 1900030; // {0} is the player's id
 inline constexpr int kBuildLevelMax = 1900072;
 inline constexpr int kBuildLevelAtCap = 1900075;
@@ -48,7 +48,7 @@ inline constexpr int kNoNextPower = 1900109;
 inline constexpr int kTowerActivated = 1900110;
 inline constexpr int kTowerUnlocked = 1900111; // {0} is its name
 inline constexpr int kSaveUnreadable = 1901001;
-inline constexpr int kFirstTowerTypeName = 1904001; // the other types follow
+inline constexpr int kFirstTowerTypeName = 1904001;   // the other types follow
 inline constexpr int kFirstPiecesModeTitle = 1904011; // to equip; to change and to strengthen follow
 
 } // namespace spire::TextId
