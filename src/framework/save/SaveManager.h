@@ -38,6 +38,9 @@ public:
     void SaveData();
     // Writes now.
     void SaveDataManual();
+    // Every write replaces the file whole, so none stays open between writes and there is nothing to flush; a battle
+    // that ends still says so, and the next write makes the file anew.
+    static void CloseFile() {}
 
     // Null when there is no file, or none that can be read.
     std::shared_ptr<save_all> LoadSaveData();

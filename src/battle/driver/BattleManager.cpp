@@ -1,0 +1,75 @@
+#include "battle/driver/BattleManager.h"
+
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "framework/save/SaveManager.h"
+#include "framework/util/Tool.h"
+
+#include <map>
+
+namespace spire {
+namespace {
+
+std::map<BattleType, std::unique_ptr<IBattle> (*)()>& Kinds() {
+    static std::map<BattleType, std::unique_ptr<IBattle> (*)()> s_Kinds;
+    return s_Kinds;
+}
+
+const ResetAfterRun s_Reset([] {
+    BattleManager::m_Battle.reset();
+    BattleManager::m_battleTime = 0;
+    BattleManager::m_BattleType = BattleType::None;
+    BattleManager::m_PlayState = PlayState::Play;
+    IBattle::m_CurrentMapABName.clear();
+});
+
+} // namespace
+
+void BattleManager::RegisterKind(BattleType type, std::unique_ptr<IBattle> (*create)()) {
+    Kinds()[type] = create;
+}
+
+void BattleManager::Init(std::shared_ptr<save_all> inputInfo, BattleType battleType) {
+    SaveManager::GetInstance().InitBattle(inputInfo);
+    m_BattleType = battleType;
+    m_battleTime = 0;
+    const auto kind = Kinds().find(battleType);
+    if (kind == Kinds().end())
+        return;
+    m_Battle = kind->second();
+    m_Battle->OnCreate(std::move(inputInfo));
+}
+
+void BattleManager::UpdateRender() {
+    if (m_Battle) {
+        if (m_PlayState == PlayState::Play) {
+            m_battleTime += Time::Delta();
+            m_Battle->UpdateRender();
+        }
+        // A step may have ended the battle through a window's callback.
+        if (m_Battle)
+            m_Battle->UpdateAny();
+        if (m_Battle)
+            m_Battle->GetInputMessages().m_BaseData.m_LastOnlineTime = Tool::GetTimeStamp();
+    }
+    SaveManager::GetInstance().Update();
+}
+
+void BattleManager::Pause() {
+    m_PlayState = PlayState::Pause;
+}
+
+void BattleManager::Play() {
+    m_PlayState = PlayState::Play;
+}
+
+void BattleManager::Destroy() {
+    SaveManager::GetInstance().SaveDataManual();
+    SaveManager::CloseFile();
+    if (m_Battle) {
+        m_Battle->OnRelease();
+        m_Battle.reset();
+    }
+}
+
+} // namespace spire

@@ -1,0 +1,41 @@
+// The one running battle, its clock and its play state.
+#pragma once
+
+#include "battle/driver/BattleType.h"
+#include "battle/driver/IBattle.h"
+
+#include <functional>
+
+namespace spire {
+
+class BattleManager {
+public:
+    // Hands the save to the save service as the one it writes, and creates a battle of that kind on it.
+    static void Init(std::shared_ptr<save_all> inputInfo, BattleType battleType);
+    // Once a frame, after the game logic and before the timers; also before any battle exists.
+    static void UpdateRender();
+    // Not counted: one `Play` resumes whatever number of pauses came before it.
+    static void Pause();
+    static void Play();
+    // The clock back to 0.
+    static void Restart() { m_battleTime = 0; }
+    // Saves at once, closes the save file and releases the battle.
+    static void Destroy();
+
+    static BattleType GetBattleType() { return m_BattleType; }
+    static PlayState GetPlayState() { return m_PlayState; }
+    static float GetBattleTime() { return m_battleTime; }
+    static IBattle* GetBattle() { return m_Battle.get(); }
+
+    // Seconds; runs only while a battle exists and plays.
+    static inline float m_battleTime = 0;
+    // The kind last created; it keeps its value after `Destroy`.
+    static inline BattleType m_BattleType = BattleType::None;
+    static inline std::unique_ptr<IBattle> m_Battle;
+    static inline PlayState m_PlayState = PlayState::Play;
+
+    // How each kind of battle is made. Filled in by the kinds themselves, so that this file names none of them.
+    static void RegisterKind(BattleType type, std::unique_ptr<IBattle> (*create)());
+};
+
+} // namespace spire
