@@ -27,6 +27,13 @@ namespace {
 
 using ShippedTablesTest = TablesTest;
 
+template <class Row>
+struct TwinOf;
+template <class Columns>
+struct TwinOf<Bean<Columns>> {
+    using Type = BeanHF<Columns>;
+};
+
 // A comma or a quote astray shifts every cell after it, which the reader lets pass.
 template <class Row>
 void ExpectCellsFitTheColumns() {
@@ -38,10 +45,18 @@ void ExpectCellsFitTheColumns() {
     ASSERT_EQ(types.size(), Row::kColumnCount);
     EXPECT_EQ(Row::GetKeys().size(), lines.size() - 4);
 
+    if (Row::kStem != "t_tableBean") {
+        EXPECT_THAT(DataManager::Tables(), testing::Contains(Row::kStem));
+    }
+    using Twin = typename TwinOf<Row>::Type;
+    EXPECT_EQ(Twin::GetKeys(), Row::GetKeys());
     for (const int id : Row::GetKeys()) {
         const TableCells& cells = *DataManager::BeginRead(Row::m_FileName, id);
         ASSERT_EQ(cells.size(), width) << "id " << id;
         EXPECT_EQ(Row::Require(id).GetId(), id);
+        // The same row, but an object of each class's own.
+        EXPECT_EQ(Twin::Require(id).GetId(), id);
+        EXPECT_NE(static_cast<const void*>(&Twin::Require(id)), &Row::Require(id));
         for (size_t i = 0; i < types.size(); ++i)
             EXPECT_TRUE(types[i] != "int" || cells[i].empty() || ParseNumber<int>(cells[i])) << "id " << id;
     }
@@ -50,10 +65,11 @@ void ExpectCellsFitTheColumns() {
 template <class... Rows>
 void ExpectTables() {
     EXPECT_EQ(t_tableBean::GetKeys().size(), sizeof...(Rows));
+    EXPECT_EQ(DataManager::Tables().size() + 1, sizeof...(Rows));
     (ExpectCellsFitTheColumns<Rows>(), ...);
 }
 
-TEST_F(ShippedTablesTest, EveryRowFitsItsClass) {
+TEST_F(ShippedTablesTest, EveryRowFitsItsClassAndItsTwin) {
     ExpectTables<t_tableBean, t_globalBean, t_languageBean, t_soundBean, t_guideBean, t_mapBean, t_monsterBean,
                  t_elitelevelBean, t_skillBean, t_bullet, t_towerBean, t_towerUpBean, t_towerMasterBean,
                  t_towercostBean, t_piecesBean, t_itemBean, t_rewardBean, t_boxBean, t_shop, t_goods, t_taskBean,

@@ -17,6 +17,8 @@ constexpr std::string_view kRegistry = "t_tableBean";
 struct Store : Singleton<Store> {
     // By file name.
     std::map<std::string, TableRows, std::less<>> m_AllDatas;
+    // The stems that the registry names, in its order, itself left out.
+    std::vector<std::string> m_Tables;
 };
 
 std::string FileName(std::string_view stem) {
@@ -63,7 +65,7 @@ TableRows Load(std::string_view stem) {
 Status DataManager::Init() {
     try {
         TableRows registry = Load(kRegistry);
-        const std::vector<std::string> stems = NamedStems(registry);
+        const std::vector<std::string>& stems = Store::GetInstance().m_Tables = NamedStems(registry);
         AddTable(kRegistry, std::move(registry));
         for (const std::string& stem : stems)
             AddTable(stem, Load(stem));
@@ -88,6 +90,10 @@ void DataManager::LoadCSV(std::string_view csv, TableRows& table) {
     } catch (const Failure& failure) {
         throw Failure("{0}: {1}", patched ? path : builtIn, failure.what());
     }
+}
+
+const std::vector<std::string>& DataManager::Tables() {
+    return Store::GetInstance().m_Tables;
 }
 
 const TableCells* DataManager::BeginRead(std::string_view csv, int key) {

@@ -15,6 +15,8 @@ public:
 
     // Reads the table with the stem `csv`: its patched copy if there is one, or else the built-in one. Throws.
     static void LoadCSV(std::string_view csv, TableRows& table);
+    // The stems that the registry names, in its order.
+    static const std::vector<std::string>& Tables();
     static TableCells GetStrings(std::string_view line) { return Csv::SplitLine(line); }
 
     // By file name, ".csv" included. Null when there is no such table or row.

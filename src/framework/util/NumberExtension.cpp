@@ -9,15 +9,24 @@ namespace {
 
 constexpr std::string_view kNamedSuffixes = "KMBT";
 constexpr size_t kLetters = 26;
-constexpr size_t kSuffixCount = kNamedSuffixes.size() + 4 * kLetters;
 
-// K, M, B, T, then AA to DZ: each stands for a thousand times the one before.
 std::string Suffix(size_t index) {
     if (index < kNamedSuffixes.size())
         return {kNamedSuffixes[index]};
     index -= kNamedSuffixes.size();
     return {static_cast<char>('A' + index / kLetters), static_cast<char>('A' + index % kLetters)};
 }
+
+} // namespace
+
+const std::array<std::string, 108> toLargeNumSign = [] {
+    std::array<std::string, 108> suffixes;
+    for (size_t i = 0; i < suffixes.size(); ++i)
+        suffixes[i] = Suffix(i);
+    return suffixes;
+}();
+
+namespace {
 
 // Only 15 digits of a double count: 1e174 is stored as a little less or more, and must still begin with "100".
 std::string WholeDigits(double magnitude) {
@@ -50,10 +59,10 @@ std::string ToLargeNum(double value) {
 std::string GetToLargeNum(std::string_view digits) {
     const size_t sign = digits.starts_with('-') ? 1 : 0;
     const size_t count = digits.size() - sign;
-    if (count < 4 || (count - 4) / 3 >= kSuffixCount)
+    if (count < 4 || (count - 4) / 3 >= toLargeNumSign.size())
         return std::string(digits);
     const size_t point = sign + (count - 4) % 3 + 1;
-    return Format("{0}.{1}{2}", digits.substr(0, point), digits.substr(point, 2), Suffix((count - 4) / 3));
+    return Format("{0}.{1}{2}", digits.substr(0, point), digits.substr(point, 2), toLargeNumSign[(count - 4) / 3]);
 }
 
 } // namespace spire::NumberExtension

@@ -8,6 +8,10 @@ namespace spire {
 
 class Tool {
 public:
+    // One builder that the game logic shares, so that names built again and again cost no allocation: append, take
+    // the text, and clear it before returning.
+    static inline std::string StringBuilder;
+
     // Seconds since 1970, rounded half to even.
     static int64_t GetTimeStamp();
 

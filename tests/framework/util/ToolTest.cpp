@@ -19,6 +19,8 @@ TEST(NumberExtension, ShortensByCuttingDigitsOff) {
     };
     for (const auto& [value, text] : real)
         EXPECT_EQ(NumberExtension::ToLargeNum(value), text);
+    for (const auto& [index, suffix] : {std::pair{3, "T"}, {4, "AA"}, {29, "AZ"}, {30, "BA"}, {107, "DZ"}})
+        EXPECT_EQ(NumberExtension::toLargeNumSign.at(index), suffix);
 }
 
 TEST(Tool, ShortTexts) {
