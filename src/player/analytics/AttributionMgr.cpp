@@ -12,15 +12,6 @@
 namespace spire {
 namespace {
 
-// The markers in the save. The stage is added to the last three.
-enum DotType {
-    首次登陆 = 1,
-    首次进入主界面 = 2,
-    kEnteredStage = 1'000'000,
-    kEnteredEliteStage = 2'000'000,
-    kLostStage = 3'000'000,
-};
-
 constexpr int kLastTrackedStage = 60;
 // Both the first launch and every run's frame rate are followed in steps like these.
 constexpr int kStepSeconds = 30;

@@ -9,6 +9,15 @@ namespace spire {
 // First-time events are marked in the save, so each is sent once a save.
 class AttributionMgr {
 public:
+    // The markers in the save's `m_SDK`. The stage is added to the last three.
+    enum DotType {
+        首次登陆 = 1,
+        首次进入主界面 = 2,
+        kEnteredStage = 1'000'000,
+        kEnteredEliteStage = 2'000'000,
+        kLostStage = 3'000'000,
+    };
+
     static constexpr std::string_view androidPackName = "com.qorvi.tox";
 
     static void init(std::string_view devKey, std::string_view callbackObject);
