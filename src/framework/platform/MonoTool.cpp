@@ -16,32 +16,33 @@ struct Folders : Singleton<Folders> {
     Folders() {
         const std::string& writable = Application::DataFolder();
         const std::string& assets = Application::AssetsFolder();
-        build = assets + "/../../build/";
-        developTables = assets + "/../../../public/Tables/";
+        m_BuildPath = assets + "/../../build/";
+        m_DevelopTablePath = assets + "/../../../public/Tables/";
         switch (Application::Platform()) {
         case PlatformKind::DesktopPlayer:
-            persistent = writable + "/windows/";
-            shipped = assets + "/windows/";
+            m_PersistentPath = writable + "/windows/";
+            m_DataPath = assets + "/windows/";
             break;
         case PlatformKind::Android:
-            persistent = writable + "/android/";
-            shipped = assets + "!/assets/android/";
+            m_PersistentPath = writable + "/android/";
+            m_DataPath = assets + "!/assets/android/";
             break;
         case PlatformKind::IOS:
-            persistent = writable + "/ios/";
-            shipped = assets + "/ios/";
+            m_PersistentPath = writable + "/ios/";
+            m_DataPath = assets + "/ios/";
             break;
         case PlatformKind::WindowsEditor:
         case PlatformKind::MacEditor:
-            persistent = writable + "/android/";
-            shipped = build + "assets/android/";
+            m_PersistentPath = writable + "/android/";
+            m_DataPath = m_BuildPath + "assets/android/";
             break;
         case PlatformKind::Other:
             break;
         }
     }
 
-    std::string persistent, shipped, build, developTables;
+    // Empty where the platform has none.
+    std::string m_PersistentPath, m_DataPath, m_BuildPath, m_DevelopTablePath;
 };
 
 bool IsAndroid() {
@@ -68,19 +69,19 @@ bool MonoTool::IsEditor() {
 }
 
 const std::string& MonoTool::GetPersistentPath() {
-    return Folders::GetInstance().persistent;
+    return Folders::GetInstance().m_PersistentPath;
 }
 
 const std::string& MonoTool::GetDataPath() {
-    return Folders::GetInstance().shipped;
+    return Folders::GetInstance().m_DataPath;
 }
 
 const std::string& MonoTool::GetBuildPath() {
-    return Folders::GetInstance().build;
+    return Folders::GetInstance().m_BuildPath;
 }
 
 const std::string& MonoTool::GetDevelopTablePath() {
-    return Folders::GetInstance().developTables;
+    return Folders::GetInstance().m_DevelopTablePath;
 }
 
 std::string MonoTool::GeDataPathHeader() {

@@ -18,9 +18,10 @@ constexpr int kStepSeconds = 30;
 constexpr int kStepCount = 20;
 
 struct State {
-    int64_t uuid = 0;
-    double lastFpsTime = 0;
-    int fpsCnt = 1;
+    int64_t m_uuid = 0;
+    double lastTime = 0; // of the last frame-rate event
+    int cnt = 1;         // of the next first-launch event
+    int fpsCnt = 1;      // of the next frame-rate event
 } s_State;
 const ResetAfterRun s_Reset([] { s_State = {}; });
 
@@ -38,7 +39,7 @@ void SendBare(std::string_view name, Json::Members values = {}) {
 }
 
 void Send(std::string_view name, Json::Members values = {}) {
-    values.insert(values.begin(), {{"玩家uid", ToText(s_State.uuid)}, {"打点时间", TimeText()}});
+    values.insert(values.begin(), {{"玩家uid", ToText(s_State.m_uuid)}, {"打点时间", TimeText()}});
     SendBare(name, std::move(values));
 }
 
@@ -55,8 +56,8 @@ void SendGuide(std::string_view prefix, int id) {
 }
 
 void TimeFirstLaunch() {
-    CounterManager::GetInstance().AddCounter(kStepSeconds * 1000, kStepCount, [step = 0]() mutable {
-        ++step;
+    CounterManager::GetInstance().AddCounter(kStepSeconds * 1000, kStepCount, [] {
+        const int step = s_State.cnt++;
         Send(Format("首次运行计时_{0}", kStepSeconds * step), {{"计时", ToText(10 * step)}});
     });
 }
@@ -76,7 +77,7 @@ void AttributionMgr::init(std::string_view devKey, std::string_view callbackObje
 void AttributionMgr::login(int64_t uuid) {
     if (uuid <= 0)
         return;
-    s_State.uuid = uuid;
+    s_State.m_uuid = uuid;
     const bool first = Mark(首次登陆);
     if (first)
         TimeFirstLaunch();
@@ -86,11 +87,11 @@ void AttributionMgr::login(int64_t uuid) {
 
 void AttributionMgr::Update() {
     const double now = Time::Real();
-    if (now > kStepSeconds * kStepCount || now - s_State.lastFpsTime < kStepSeconds)
+    if (now > kStepSeconds * kStepCount || now - s_State.lastTime < kStepSeconds)
         return;
     const double average = static_cast<double>(Time::FrameCount()) / now;
     SendBare(Format("{0}fps{1}", s_State.fpsCnt++ * kStepSeconds, FrameRateBucket(average)));
-    s_State.lastFpsTime = now;
+    s_State.lastTime = now;
 }
 
 void AttributionMgr::openMainUI() {
@@ -104,7 +105,7 @@ void AttributionMgr::finishTask(int taskId) {
 void AttributionMgr::battle_start(int stage, bool isElite) {
     if (!Mark((isElite ? kEnteredEliteStage : kEnteredStage) + stage))
         return;
-    WebServerRequest::FirstEnterStage(s_State.uuid, TimeText(), stage, isElite);
+    WebServerRequest::FirstEnterStage(s_State.m_uuid, TimeText(), stage, isElite);
     if (IsTracked(stage, isElite))
         SendStage("首次进入关卡_", stage);
 }
@@ -112,7 +113,7 @@ void AttributionMgr::battle_start(int stage, bool isElite) {
 void AttributionMgr::battle_result(int stage, bool isElite, bool won) {
     if (won)
         return;
-    WebServerRequest::FailLog(s_State.uuid, TimeText(), stage, isElite);
+    WebServerRequest::FailLog(s_State.m_uuid, TimeText(), stage, isElite);
     if (IsTracked(stage, isElite) && Mark(kLostStage + stage))
         SendStage("首次关卡战败_", stage);
 }

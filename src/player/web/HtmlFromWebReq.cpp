@@ -5,11 +5,11 @@
 namespace spire {
 
 bool HtmlFromWebReq::Update() {
-    if (!m_Request.IsDone())
+    if (!m_Request || !m_Request->IsDone())
         return false;
-    const bool answered = m_Request.Succeeded() && m_Request.StatusCode() == 200;
-    if (const Callback callback = std::exchange(m_OnReadDataComplected, nullptr))
-        callback(answered ? std::optional(m_Request.Text()) : std::nullopt);
+    const bool answered = m_Request->Succeeded() && m_Request->StatusCode() == 200;
+    if (const ReadDataComplectedEventHandler callback = std::exchange(m_OnReadDataComplected, nullptr))
+        callback(answered ? std::optional(m_Request->Text()) : std::nullopt);
     return true;
 }
 

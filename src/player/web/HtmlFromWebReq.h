@@ -11,18 +11,23 @@ namespace spire {
 class HtmlFromWebReq {
 public:
     // Gets the reply's text, or nothing unless the whole reply came with status 200.
-    using Callback = std::function<void(const std::optional<std::string>& reply)>;
+    using ReadDataComplectedEventHandler = std::function<void(const std::optional<std::string>& reply)>;
 
-    // Starts at once. The callback may be empty.
-    HtmlFromWebReq(std::string url, Callback onReadDataComplected)
-        : m_Request(HttpRequest::Get(std::move(url))), m_OnReadDataComplected(std::move(onReadDataComplected)) {}
+    // The callback may be empty.
+    HtmlFromWebReq(std::string url, ReadDataComplectedEventHandler onReadDataComplected)
+        : m_Url(std::move(url)), m_OnReadDataComplected(std::move(onReadDataComplected)) {}
 
+    const std::string& Url() const { return m_Url; }
+
+    // Sends the GET. The reply is read off the main thread, and the client's time-outs end a server's silence.
+    void BeginCreateHtml() { m_Request.emplace(HttpRequest::Get(m_Url)); }
     // True once the request has finished, by when its callback has run.
     bool Update();
 
 private:
-    HttpRequest m_Request;
-    Callback m_OnReadDataComplected;
+    std::string m_Url;
+    std::optional<HttpRequest> m_Request;
+    ReadDataComplectedEventHandler m_OnReadDataComplected;
 };
 
 } // namespace spire

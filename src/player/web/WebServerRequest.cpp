@@ -13,7 +13,7 @@ struct Pending : Singleton<Pending> {
     std::list<HtmlFromWebReq> m_Reqs;
 };
 
-void Send(std::string_view word, std::string_view json, HtmlFromWebReq::Callback call = nullptr) {
+void Send(std::string_view word, std::string_view json, HtmlFromWebReq::ReadDataComplectedEventHandler call = nullptr) {
     WebServerRequest::GetFromURL(Format("{0}/?{1}={2}", WebServerRequest::GetUrl(), word, EscapeUrl(json)),
                                  std::move(call));
 }
@@ -57,8 +57,8 @@ std::string WebServerRequest::GetUrl() {
     return Global::kWebServer.Text();
 }
 
-void WebServerRequest::GetFromURL(std::string url, HtmlFromWebReq::Callback call) {
-    Pending::GetInstance().m_Reqs.emplace_back(std::move(url), std::move(call));
+void WebServerRequest::GetFromURL(std::string url, HtmlFromWebReq::ReadDataComplectedEventHandler call) {
+    Pending::GetInstance().m_Reqs.emplace_back(std::move(url), std::move(call)).BeginCreateHtml();
 }
 
 void WebServerRequest::UpdateRankData(RankType type, int64_t sortValue) {

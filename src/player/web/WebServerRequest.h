@@ -15,7 +15,7 @@ public:
     static bool IsIdle();
 
     static std::string GetUrl();
-    static void GetFromURL(std::string url, HtmlFromWebReq::Callback call = nullptr);
+    static void GetFromURL(std::string url, HtmlFromWebReq::ReadDataComplectedEventHandler call = nullptr);
 
     // Waits for the player's id, and is dropped when none can be had.
     static void UpdateRankData(RankType type, int64_t sortValue);
