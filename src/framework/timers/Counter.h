@@ -8,7 +8,7 @@ namespace spire {
 class Counter {
 public:
     // Takes the next id of the run, from 1. A count of 0 or less repeats for ever.
-    Counter(int intervalMMSec, int count, Action perCall);
+    explicit Counter(int intervalMMSec = 1000, int count = 1, Action perCall = nullptr);
 
     int64_t GetId() const { return m_Id; }
     bool IsOver() const { return !m_Loop && m_TotalCount <= 0; }
