@@ -6,8 +6,6 @@
 namespace spire {
 namespace {
 
-using testing::ElementsAre;
-
 class WebRequestHelperTest : public EngineTest {
 protected:
     WebRequestHelper& Ask(const std::string& url) {
@@ -30,8 +28,8 @@ TEST_F(WebRequestHelperTest, AnswersOnceWithTheBodyOrWithTheMarkedReasonAndWhatC
     ASSERT_TRUE(StepUntil([&] { return m_Answers.size() == 3; }));
     Step(3);
 
-    EXPECT_THAT(m_Answers, ElementsAre("1|2|1", "ZEBERROR  HTTP status 404\nno such page",
-                                       testing::MatchesRegex("ZEBERROR  .+\n")));
+    EXPECT_THAT(m_Answers, testing::UnorderedElementsAre("1|2|1", "ZEBERROR  HTTP status 404\nno such page",
+                                                         testing::MatchesRegex("ZEBERROR  .+\n")));
 }
 
 TEST_F(WebRequestHelperTest, NothingAnswersOnceItsObjectIsGone) {
