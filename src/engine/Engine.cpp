@@ -74,7 +74,7 @@ Engine& Engine::Current() {
 
 void Engine::Run() {
     for (auto due = Pace::now(); !Application::IsQuitting() && !s_Signalled;) {
-        m_Window->PollEvents();
+        PollEvents();
         const bool minimised = m_Window->IsMinimised();
         if (!minimised || Application::RunsInBackground())
             Step();
@@ -105,6 +105,11 @@ void Engine::Step() {
         m_Window->Present();
     }
     Routines::Step(RoutinePhase::EndOfFrame);
+}
+
+void Engine::PollEvents() {
+    if (m_Window)
+        m_Window->PollEvents();
 }
 
 void Engine::OpenWindow() {

@@ -44,6 +44,9 @@ public:
     void Run();
     // One frame, as long as the clock has moved since the last.
     void Step();
+    // Takes in what the window has received: input, focus, its closing. `Run` does it before each frame; whoever
+    // steps frames by hand in a window does it too.
+    void PollEvents();
 
     // Makes the OpenGL ES context of a headless run, which has none until it first draws.
     void OpenWindow();
