@@ -1,3 +1,4 @@
+#include "ui/windows/CommonUIManager.h"
 #include "ui/windows/UIManager.h"
 #include "assets/bundles/ABLoader.h"
 #include "engine/io/BundleFile.h"
@@ -16,6 +17,9 @@ std::vector<std::string> s_Calls;
 
 // Notes each hook that runs on it.
 class probe_wnd : public UIAbstract {
+public:
+    explicit probe_wnd(WindowLayer layer = WindowLayer::Popup) : UIAbstract(layer) {}
+
 protected:
     void OnInitComponent() override { Note("bind"); }
     void OnOpen() override { Note("open"); }
@@ -31,17 +35,22 @@ class child_wnd : public probe_wnd {};
 class other_wnd : public probe_wnd {};
 // Has no template.
 class lost_wnd : public probe_wnd {};
+class tip_wnd : public probe_wnd {
+public:
+    tip_wnd() : probe_wnd(WindowLayer::Top) {}
+};
 
 const RegisterWindow<probe_wnd> s_Probe;
 const RegisterWindow<child_wnd> s_Child;
 const RegisterWindow<other_wnd> s_Other;
 const RegisterWindow<lost_wnd> s_Lost;
+const RegisterWindow<tip_wnd> s_Tip;
 
 class UIManagerTest : public EngineTest {
 protected:
     UIManagerTest() {
         s_Calls.clear();
-        for (const char* name : {"probe_wnd", "child_wnd", "other_wnd"}) {
+        for (const char* name : {"probe_wnd", "child_wnd", "other_wnd", "tip_wnd"}) {
             const BundleFile bundle{Format("ui/{0}", name),
                                     {},
                                     {{Format("{0}.template", name), R"(<rect size="100 100"><Image/></rect>)"}}};
@@ -194,6 +203,28 @@ TEST_F(UIManagerTest, AWindowGivesBackEveryPictureThatItWasGiven) {
     UIManager::CloseWindow(window);
     EXPECT_EQ(References("texture_set/theme.jpg"), 0);
     EXPECT_THAT(m_Log.Errors(), IsEmpty());
+}
+
+TEST_F(UIManagerTest, TheAlwaysPresentWindowsComeAtTheEndOfTheStartUpAndGoAtShutDown) {
+    CommonUIManager::Init();
+    ASSERT_EQ(CommonUIManager::GetAllUIs().size(), 1u);
+    const WindowPtr tip = CommonUIManager::GetAllUIs().front();
+    ASSERT_TRUE(StepUntil([&] { return tip->IsObjLoaded(); }));
+    EXPECT_THAT(UIManager::GetWindowsByLayer(WindowLayer::Top), ElementsAre(tip));
+    EXPECT_EQ(tip->GetRenderOrder(), 7000);
+
+    const auto parked = OpenAndWait<probe_wnd>();
+    UIManager::CloseWindow(parked);
+    const auto loading = UIManager::OpenWindowEX<other_wnd>();
+    CommonUIManager::Destroy();
+    EXPECT_THAT(CommonUIManager::GetAllUIs(), IsEmpty());
+    EXPECT_FALSE(tip->IsVisiable());
+    UIManager::Destroy();
+    Step(5);
+    EXPECT_THAT(UIManager::GetOpenedList(), IsEmpty());
+    EXPECT_FALSE(tip->IsObjLoaded() || parked->IsObjLoaded() || loading->IsObjLoaded());
+    EXPECT_THAT(s_Calls, testing::IsSupersetOf({"tip_wnd close", "tip_wnd destroy", "probe_wnd destroy"}));
+    EXPECT_EQ(References("ui/tip_wnd.jpg") + References("ui/probe_wnd.jpg") + References("ui/other_wnd.jpg"), 0);
 }
 
 } // namespace
