@@ -1,5 +1,6 @@
 #include "assets/bundles/ABLoader.h"
 #include "assets/holders/PrefabPool.h"
+#include "assets/images/TextureDelayLoader.h"
 #include "assets/images/TextureManager.h"
 #include "assets/images/UIAtals.h"
 #include "assets/shaders/ShaderManager.h"
@@ -70,6 +71,20 @@ TEST_F(ImagesTest, APictureThatIsReturnedBeforeItComesNeverDoes) {
     Step(10);
     EXPECT_THAT(m_Delivered, IsEmpty());
     EXPECT_EQ(image->GetSprite()->Name(), "blank");
+    EXPECT_EQ(References(kTheme), 0);
+}
+
+TEST_F(ImagesTest, ADelayedPictureComesAfterItsDelayAndGoesWithItsObject) {
+    SceneObject& object = Build(Format(
+        R"(<rect><Image/><TextureDelayLoader image="." bundle="{0}" asset="coin" delay="0.5"/></rect>)", kTheme));
+    auto* image = object.GetComponent<Image>();
+    Wait(0.4);
+    EXPECT_EQ(image->GetSprite(), nullptr);
+    Wait(0.3);
+    EXPECT_EQ(image->GetSprite()->Name(), "coin");
+    EXPECT_EQ(References(kTheme), 1);
+    Scene::Destroy(&object);
+    Step();
     EXPECT_EQ(References(kTheme), 0);
 }
 

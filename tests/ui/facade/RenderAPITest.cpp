@@ -1,3 +1,4 @@
+#include "ui/facade/RenderAPI.h"
 #include "assets/bundles/ABLoader.h"
 #include "assets/shaders/ShaderManager.h"
 #include "assets/sound/AudioManager.h"
@@ -5,7 +6,6 @@
 #include "support/TablesTest.h"
 #include "ui/controls/UIArray.h"
 #include "ui/controls/ZUIControls.h"
-#include "ui/facade/RenderAPI.h"
 
 namespace spire {
 namespace {
@@ -61,14 +61,15 @@ TEST_F(RenderAPITest, TextsComeInTheChosenLanguage) {
 
 TEST_F(RenderAPITest, ControlsPlayTheDefaultSoundOfTheirKindBeforeTheirAction) {
     StartAudio();
-    SceneObject& controls =
-        Build(R"(<rect><rect name="button"><Image/><Button/></rect><rect name="toggle"><Image/><Toggle/></rect></rect>)");
+    SceneObject& controls = Build(
+        R"(<rect><rect name="button"><Image/><Button/></rect><rect name="toggle"><Image/><Toggle/></rect></rect>)");
     auto* button = RenderAPI::GetButton(controls, "button");
     auto* toggle = RenderAPI::GetComponent<Toggle>(controls, "toggle");
     std::vector<std::string> actions;
     button->onClick.Add([&] { actions.push_back("the old listener"); });
     RenderAPI::AddButtonClick(button, [&] { actions.push_back("clicked"); });
-    RenderAPI::AddToggleChanged(toggle, [&](int index, bool on) { actions.push_back(Format("{0} {1}", index, on)); }, 4);
+    RenderAPI::AddToggleChanged(
+        toggle, [&](int index, bool on) { actions.push_back(Format("{0} {1}", index, on)); }, 4);
     RenderAPI::AddButtonClick(nullptr, [] {});
 
     // The defaults are set once the sound service is there, after the controls may have been bound.

@@ -1,4 +1,3 @@
-#include "ui/windows/CommonUIManager.h"
 #include "ui/windows/UIManager.h"
 #include "assets/bundles/ABLoader.h"
 #include "engine/io/BundleFile.h"
@@ -6,6 +5,7 @@
 #include "framework/timers/CounterManager.h"
 #include "support/EngineTest.h"
 #include "ui/facade/ObjectAPI.h"
+#include "ui/windows/CommonUIManager.h"
 
 namespace spire {
 namespace {
