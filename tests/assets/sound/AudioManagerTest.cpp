@@ -67,6 +67,22 @@ TEST_F(AudioManagerTest, ASoundIsCopiedWhileItPlaysAndReusedWhenItIsDone) {
     EXPECT_THAT(m_Log.Errors(), ElementsAre("音效没有找到，id：999"));
 }
 
+TEST_F(AudioManagerTest, EverySoundOfTheTableHasATemplateWithASource) {
+    std::vector<AudioManager::Sound> sounds;
+    for (const int id : t_soundBean::GetKeys())
+        sounds.push_back(AudioManager::GetInstance().Play2D(id));
+    // The same sound twice in one frame: two loads, and both stay.
+    const auto twin = AudioManager::GetInstance().Play2D(kClick);
+    Wait(0.5);
+    for (const auto& sound : sounds) {
+        ASSERT_NE(sound, nullptr);
+        EXPECT_NE(sound->m_Audio, nullptr) << sound->m_Cfg->t_id;
+    }
+    EXPECT_NE(twin->m_Audio, sounds.front()->m_Audio);
+    EXPECT_NE(twin->m_Audio, nullptr);
+    EXPECT_THAT(m_Log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(AudioManagerTest, TheVolumesAreTakenFromTheMixerOnceAndThenFromThePreferences) {
     const auto volumes = [] {
         return std::vector{Preferences::GetInt("background"), Preferences::GetInt("ui"),
