@@ -47,6 +47,7 @@ TEST_F(RenderAPITest, TextsComeInTheChosenLanguage) {
         EXPECT_EQ(RenderAPI::GetTextByLanId(1234), "1234.") << language;
     }
     EXPECT_EQ(RenderAPI::GetTextByLanId(kStars), "{0} stars");
+    EXPECT_EQ(RenderAPI::GetTextByLanId(kStars, RenderAPI::ToLargeNum(12480)), "12.48K stars");
 
     SceneObject& shown = Build(Format(R"(<rect><ZUIText textId="{0}"/></rect>)", kStars));
     Step();
