@@ -144,7 +144,10 @@ void UIManager::CreateWindowImp(const WindowPtr& win, std::string_view uifile, c
 }
 
 void UIManager::OnTemplateLoaded(const ResData& data) {
-    const WindowPtr window = std::move(State::GetInstance().m_Loading.extract(data.m_Id).mapped());
+    auto loading = State::GetInstance().m_Loading.extract(data.m_Id);
+    if (!loading)
+        return;
+    const WindowPtr window = std::move(loading.mapped());
     const auto source = data.As<Template>();
     SceneObject* layer = LayerOf(window->m_Layer).object;
 
