@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "framework/timers/CounterManager.h"
 #include "support/EngineTest.h"
+#include "ui/badges/RedPointManager.h"
 #include "ui/facade/ObjectAPI.h"
 #include "ui/windows/CommonUIManager.h"
 
@@ -203,6 +204,24 @@ TEST_F(UIManagerTest, AWindowGivesBackEveryPictureThatItWasGiven) {
     UIManager::CloseWindow(window);
     EXPECT_EQ(References("texture_set/theme.jpg"), 0);
     EXPECT_THAT(m_Log.Errors(), IsEmpty());
+}
+
+TEST_F(UIManagerTest, ABadgeFollowsItsPathWhileItsWindowIsOpen) {
+    const auto window = OpenAndWait<probe_wnd>();
+    SceneObject& badge = Scene::CreateRect("dot", window->GetWindowObj());
+    window->RegisterRedPoint("menu/shop", badge);
+    EXPECT_FALSE(badge.IsActive());
+    RedPointManager::GetInstance().SetRedPointValue("menu/shop", true);
+    EXPECT_TRUE(badge.IsActive());
+
+    // Registered again under the parent's path, it follows that one alone.
+    window->RegisterRedPoint("menu", badge);
+    RedPointManager::GetInstance().SetRedPointValue("menu/shop", false);
+    EXPECT_FALSE(badge.IsActive());
+
+    UIManager::CloseWindow(window);
+    RedPointManager::GetInstance().SetRedPointValue("menu/shop", true);
+    EXPECT_FALSE(badge.IsActive());
 }
 
 TEST_F(UIManagerTest, TheAlwaysPresentWindowsComeAtTheEndOfTheStartUpAndGoAtShutDown) {
