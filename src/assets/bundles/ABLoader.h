@@ -33,9 +33,14 @@ public:
 
     // Makes the template that is called like the bundle's file the scene.
     void LoadLevel(const std::string& abName, std::function<void(bool loaded)> func);
+    // A loaded scene is active at once, and goes with the next one, so neither has anything to do.
+    void ActiveLevel(std::string_view) {}
+    void UnloadLevel(const ABRequestPtr&) {}
 
     // Cancels a request that is still waiting, or gives back what it delivered. Null is ignored.
     void UnloadPrefab(const ABRequestPtr& id);
+    // Gives back what the request delivered, and only that.
+    void UnloadAssetRef(ABRequest& id);
 
     // The image ids that an owner, such as a window, must give back.
     static void ResouceIdCollect(const void* wnd, int64_t id);
@@ -61,7 +66,6 @@ private:
     bool IsRegistered(const std::string& abName, const std::shared_ptr<ABReqList>& batch) const;
     // True when the request was in the bundle's pending batch.
     bool TakeOutOfBatch(const ABRequest& request);
-    void UnloadAssetRef(ABRequest& id);
     // Gives the batch's reference back when nothing holds it any more.
     void DropHold(const std::string& abName, int64_t batchId);
 

@@ -24,11 +24,15 @@ void UIAtals::Describe(Fields& fields) {
 }
 
 std::shared_ptr<Sprite> UIAtals::GetSprite(std::string_view spritename) const {
+    if (spritename.empty()) {
+        Log::Error("GetSprite spritename IsNullOrEmpty");
+        return nullptr;
+    }
     for (const auto& sprite : spriteLists) {
         if (sprite && sprite->Name() == spritename)
             return sprite;
     }
-    Log::Error(spritename.empty() ? "GetSprite spritename IsNullOrEmpty" : "GetSprite spritename not find");
+    Log::Error("GetSprite spritename not find");
     return nullptr;
 }
 

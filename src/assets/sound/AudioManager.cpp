@@ -53,8 +53,8 @@ AudioManager::Sound AudioManager::Play2D(int id, MuteGroup mute) {
 }
 
 AudioManager::Sound AudioManager::Play3D(int id, Vec3 position, MuteGroup mute) {
-    // Windows that close while the game shuts down may still ask for a sound.
-    if (!m_SoundManagerGo)
+    // Windows that close while the game shuts down may still ask for a sound, and without its mixer the game is silent.
+    if (!m_SoundManagerGo || !m_Mixer)
         return nullptr;
     const auto pool = m_CacheAudios.find(id);
     if (pool == m_CacheAudios.end())

@@ -34,7 +34,8 @@ public:
     void Init(Action call);
     void SetEnabledListener(bool enabled) const;
 
-    // Null for an id that the table lacks. The instance serves later plays of that id once it has finished.
+    // Null for an id that the table lacks, and for every id while there is no mixer. The instance serves later plays of
+    // that id once it has finished.
     Sound Play2D(int id, MuteGroup mute = MuteGroup::None);
     Sound Play3D(int id, Vec3 position, MuteGroup mute = MuteGroup::None);
     // One that is still loading does not start. Null is ignored.

@@ -4,6 +4,7 @@
 #include "assets/sound/AudioManager.h"
 #include "assets/web/WebRequestHelper.h"
 #include "engine/animation/Animator.h"
+#include "engine/io/Preferences.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -170,6 +171,11 @@ void RenderAPI::CloseWindow(const WindowPtr& winClass) {
 
 std::any RenderAPI::CallGameDllFunction(const std::string& func, const Params& data) {
     return IHost::Get().CallGameDllFunction(func, data);
+}
+
+void RenderAPI::StartBackDownload() {
+    // Remembered, so that the background download goes on after a restart.
+    Preferences::SetInt("start_back_download", 1);
 }
 
 void RenderAPI::WebRequest(std::string url, std::function<void(const std::string&)> back) {

@@ -3,6 +3,7 @@
 
 #include "config/Language.h"
 #include "framework/events/RenderEvent.h"
+#include "framework/util/NumberExtension.h"
 #include "ui/facade/DataAPI.h"
 #include "ui/facade/IHost.h"
 #include "ui/facade/ObjectAPI.h"
@@ -31,6 +32,12 @@ public:
     template <class... Arguments>
     static std::string GetTextByLanId(int lanId, const Arguments&... param) {
         return Language::Text(lanId, param...);
+    }
+
+    // As every window writes a large number: 1.23K, 45.60M.
+    template <class Number>
+    static std::string ToLargeNum(Number value) {
+        return NumberExtension::ToLargeNum(value);
     }
 
     static void SetText(Text* txt, std::string_view text);

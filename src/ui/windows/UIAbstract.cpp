@@ -159,6 +159,7 @@ void UIAbstract::StopDestroyTimer() {
 }
 
 void UIAbstract::Destroy() {
+    StopDestroyTimer();
     m_bDestroy = true;
     m_bLogicOpen = false;
     m_Opening.Renew();

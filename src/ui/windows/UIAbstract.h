@@ -30,14 +30,22 @@ public:
     UIAbstract& operator=(const UIAbstract&) = delete;
     virtual ~UIAbstract() = default;
 
+    // The manager sets these as it opens, loads and sorts the window.
     const std::string& GetWindowName() const { return m_WindowName; }
+    void SetWindowName(std::string name) { m_WindowName = std::move(name); }
     WindowLayer GetWindowLayer() const { return m_Layer; }
     int GetRenderOrder() const { return m_RenderOrder; }
+    void SetRenderOrder(int order) { m_RenderOrder = order; }
     const ABRequestPtr& GetABId() const { return m_ABId; }
+    void SetABId(ABRequestPtr id) { m_ABId = std::move(id); }
     SceneObject* GetWindowObj() const { return m_WinObj; }
+    void SetWindowObj(SceneObject* object) { m_WinObj = object; }
+    // The root's; there is no other.
     Transform* GetWindowTransform() const { return GetTransform(""); }
     Transform* GetTransform(std::string_view path) const;
+    // Where the window is shown, and comes back to from its parking place.
     Vec3 GetWindowPos() const { return m_WindowPos; }
+    void SetWindowPos(Vec3 position) { m_WindowPos = position; }
     const Params& GetUserData() const { return m_UserData; }
     void SetUserData(Params data) { m_UserData = std::move(data); }
     // Milliseconds; 0 or less destroys the window as it closes.
@@ -45,6 +53,7 @@ public:
 
     // From the call that opens it to the one that closes it.
     bool IsLogicOpen() const { return m_bLogicOpen; }
+    void SetLogicOpen(bool open) { m_bLogicOpen = open; }
     bool IsObjLoaded() const { return m_WinObj != nullptr; }
     // Not parked; true also while it loads.
     bool IsVisiable() const { return !m_bSwitchOut; }
@@ -89,6 +98,8 @@ protected:
     virtual void OnSetImageCallback(const SetImageSpriteParam&, const std::shared_ptr<Asset>&) {}
 
     void Close();
+    // Shows the opening's data again, as each opening does.
+    void BindWindowData() { OnOpen(); }
     // Parameter `index` of this opening; `fallback` when there is none. One of another type is logged.
     template <class T>
     T Param(size_t index, T fallback = {}) const {

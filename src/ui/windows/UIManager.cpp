@@ -88,6 +88,8 @@ void UIManager::Destroy() {
     State& state = State::GetInstance();
     for (const WindowPtr& window : std::exchange(state.m_OpenedList, {}))
         window->Destroy();
+    // Their requests were given back, so they never complete.
+    state.m_Loading.clear();
     for (Layer& layer : state.m_Layers)
         layer.windows.clear();
     Log::Info("WindowManagerHF Destroy");
@@ -142,7 +144,10 @@ void UIManager::CreateWindowImp(const WindowPtr& win, std::string_view uifile, c
 }
 
 void UIManager::OnTemplateLoaded(const ResData& data) {
-    const WindowPtr window = std::move(State::GetInstance().m_Loading.extract(data.m_Id).mapped());
+    auto loading = State::GetInstance().m_Loading.extract(data.m_Id);
+    if (!loading)
+        return;
+    const WindowPtr window = std::move(loading.mapped());
     const auto source = data.As<Template>();
     SceneObject* layer = LayerOf(window->m_Layer).object;
 
@@ -150,7 +155,11 @@ void UIManager::OnTemplateLoaded(const ResData& data) {
         Log::Warning("窗口资源加载完毕之前已经关闭了，{0}", window->m_WindowName);
     } else if (source && layer) {
         SetEnableMask(false);
-        window->m_WinObj = &Scene::Instantiate(*source, layer);
+        try {
+            window->m_WinObj = &Scene::Instantiate(*source, layer);
+        } catch (const Failure& failure) {
+            return Log::Error(failure.what());
+        }
         window->m_WindowPos = window->m_WinObj->GetTransform().Position();
         return Show(*window);
     } else {
