@@ -209,9 +209,8 @@ TEST_F(CommonScreensTest, EveryTextFitsInEveryLanguage) {
         };
 
         auto settings = Open<setting_wnd>();
-        TapOn(In(settings, "WindowContent/frame/zuiimage_5/layout/line2/btn"));
-        Wait(0.3);
         shot(settings, "setting_wnd");
+        TapOn(In(settings, "line2"));
         Wait(0.3);
         shot(tip_wnd::GetInstance()->shared_from_this(), "tip_wnd");
         UIManager::CloseWindow(settings);

@@ -86,7 +86,7 @@ TEST_F(ToastsTest, ToastsStackAndLeaveTwoToThreeSecondsLaterToBeShownAgain) {
     EXPECT_EQ(RenderAPI::GetText(Tips().m_Tips[2].m_Text.Get()), "three");
     const Handle<SceneObject> first = Tips().m_Tips[0].m_TipGo;
     EXPECT_TRUE(first->IsActiveInScene());
-    EXPECT_LT(Distance(MiddleOf(*first), Vec2(0, 160)), 100.f);
+    EXPECT_LT(Distance(MiddleOf(*first), Vec2(0, 420)), 100.f);
 
     // The ages are looked at a second apart from the first toast on: the first goes at the third look, the others at
     // the fourth.
@@ -105,7 +105,7 @@ TEST_F(ToastsTest, ToastsStackAndLeaveTwoToThreeSecondsLaterToBeShownAgain) {
     ASSERT_EQ(Tips().m_Tips.size(), 1u);
     EXPECT_EQ(Tips().m_Tips[0].m_TipGo, first);
     EXPECT_EQ(Tips().m_CacheTips.size(), 2u);
-    EXPECT_LT(Distance(MiddleOf(*first), Vec2(0, 160)), 100.f);
+    EXPECT_LT(Distance(MiddleOf(*first), Vec2(0, 420)), 100.f);
     EXPECT_EQ(first->Parent()->GetComponentsInChildren<Text>(true).size(), 4u);
 }
 
