@@ -15,13 +15,20 @@ const RegisterComponent<TipCtrl> s_TipCtrl("TipCtrl");
 // Out of sight, but still active, so that showing it again costs nothing.
 constexpr Vec3 kAway{0, 10000, 0};
 constexpr float kSweepInterval = 1;
+// How quickly a lifted toast reaches its place: the share of the way left that it goes in a second.
+constexpr float kLiftSpeed = 14;
 
 } // namespace
 
 void TipCtrl::AddTips(std::string_view content) {
-    UsingGo& entry = m_Tips.emplace_back(TakeEntry());
-    if (!entry.m_TipGo)
-        return m_Tips.pop_back();
+    UsingGo taken = TakeEntry();
+    if (!taken.m_TipGo)
+        return;
+    for (UsingGo& older : m_Tips)
+        older.m_LiftTo += m_Spacing;
+    UsingGo& entry = m_Tips.emplace_back(std::move(taken));
+    entry.m_Lift = entry.m_LiftTo = 0;
+    Lift(entry);
     RenderAPI::SetActive(entry.m_TipGo, true);
     entry.m_StartTime = Time::Real();
     RenderAPI::SetText(entry.m_Text, content);
@@ -43,13 +50,28 @@ TipCtrl::UsingGo TipCtrl::TakeEntry() {
     SceneObject& toast = Scene::Instantiate(*m_TipTemplate, &GetObject());
     toast.GetTransform().SetLocalPosition(m_TipTemplate->GetTransform().LocalPosition());
     toast.GetTransform().SetLocalScale(Vec3(1));
-    return {
-        .m_TipGo = &toast, .m_Text = RenderAPI::GetText(toast, "tip"), .m_Animation = toast.GetComponent<Animator>()};
+    return {.m_TipGo = &toast,
+            .m_Text = RenderAPI::GetText(toast, kText),
+            .m_Animation = toast.GetComponent<Animator>(),
+            .m_Body = RenderAPI::GetComponent<RectTransform>(toast, kBody)};
+}
+
+void TipCtrl::Lift(UsingGo& entry) const {
+    if (entry.m_Body)
+        entry.m_Body->SetAnchoredPosition({0, entry.m_Lift});
 }
 
 void TipCtrl::Update() {
     if (m_Tips.empty())
         return;
+    for (UsingGo& entry : m_Tips) {
+        if (entry.m_Lift != entry.m_LiftTo) {
+            const float step = std::min(1.f, kLiftSpeed * Time::Delta());
+            entry.m_Lift = std::abs(entry.m_LiftTo - entry.m_Lift) < 0.5f ? entry.m_LiftTo
+                                                                          : Lerp(entry.m_Lift, entry.m_LiftTo, step);
+            Lift(entry);
+        }
+    }
     m_UpdateInterval -= Time::Delta();
     if (m_UpdateInterval > 0)
         return;
@@ -70,6 +92,7 @@ void TipCtrl::Update() {
 void TipCtrl::Describe(Fields& fields) {
     fields("template", m_TipTemplate);
     fields("animationTime", m_AnimationTime);
+    fields("spacing", m_Spacing);
 }
 
 } // namespace spire

@@ -8,7 +8,8 @@
 
 namespace spire {
 
-// Toasts are pooled: one that has gone is moved out of sight and waits to be shown again.
+// Toasts are pooled: one that has gone is moved out of sight and waits to be shown again. Each new toast lifts those
+// still on the screen by `m_Spacing`, so that they stack and stay readable.
 class TipCtrl : public Component {
 public:
     struct UsingGo {
@@ -19,9 +20,15 @@ public:
         Handle<Text> m_Text;
         // Its clip "tip_up" brings it in from wherever it stands.
         Handle<Animator> m_Animation;
+        // Its child "body" holds all that it shows, and is lifted as newer toasts come.
+        Handle<RectTransform> m_Body;
+        float m_Lift = 0;
+        float m_LiftTo = 0;
     };
 
     static constexpr std::string_view kClip = "tip_up";
+    static constexpr std::string_view kBody = "body";
+    static constexpr std::string_view kText = "body/tip";
 
     void AddTips(std::string_view content);
 
@@ -37,9 +44,12 @@ public:
     float m_AnimationTime = 2;
     // Seconds of frame time to the next look at the toasts' ages.
     float m_UpdateInterval = 0;
+    // How far apart toasts stack, in canvas units.
+    float m_Spacing = 0;
 
 private:
     UsingGo TakeEntry();
+    void Lift(UsingGo& entry) const;
 };
 
 } // namespace spire

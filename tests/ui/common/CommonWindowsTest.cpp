@@ -82,11 +82,17 @@ TEST_F(ToastsTest, ToastsStackAndLeaveTwoToThreeSecondsLaterToBeShownAgain) {
         RenderAPI::GRenderEvent().OnShowTip(text);
         Wait(0.3);
     }
+    Shoot("toasts");
     ASSERT_EQ(Tips().m_Tips.size(), 3u);
     EXPECT_EQ(RenderAPI::GetText(Tips().m_Tips[2].m_Text.Get()), "three");
     const Handle<SceneObject> first = Tips().m_Tips[0].m_TipGo;
     EXPECT_TRUE(first->IsActiveInScene());
-    EXPECT_LT(Distance(MiddleOf(*first), Vec2(0, 420)), 100.f);
+    // Each stands clear of the one after it, the newest at the bottom.
+    for (size_t i = 0; i < 2; ++i) {
+        const float above = MiddleOf(Tips().m_Tips[i].m_Body->GetObject()).y;
+        EXPECT_GT(above - MiddleOf(Tips().m_Tips[i + 1].m_Body->GetObject()).y, 90.f) << i;
+    }
+    EXPECT_LT(Distance(MiddleOf(Tips().m_Tips[2].m_Body->GetObject()), Vec2(0, 340)), 60.f);
 
     // The ages are looked at a second apart from the first toast on: the first goes at the third look, the others at
     // the fourth.
@@ -105,7 +111,7 @@ TEST_F(ToastsTest, ToastsStackAndLeaveTwoToThreeSecondsLaterToBeShownAgain) {
     ASSERT_EQ(Tips().m_Tips.size(), 1u);
     EXPECT_EQ(Tips().m_Tips[0].m_TipGo, first);
     EXPECT_EQ(Tips().m_CacheTips.size(), 2u);
-    EXPECT_LT(Distance(MiddleOf(*first), Vec2(0, 420)), 100.f);
+    EXPECT_LT(Distance(MiddleOf(Tips().m_Tips[0].m_Body->GetObject()), Vec2(0, 340)), 60.f);
     EXPECT_EQ(first->Parent()->GetComponentsInChildren<Text>(true).size(), 4u);
 }
 
