@@ -56,7 +56,7 @@ TipCtrl::UsingGo TipCtrl::TakeEntry() {
             .m_Body = RenderAPI::GetComponent<RectTransform>(toast, kBody)};
 }
 
-void TipCtrl::Lift(UsingGo& entry) const {
+void TipCtrl::Lift(const UsingGo& entry) {
     if (entry.m_Body)
         entry.m_Body->SetAnchoredPosition({0, entry.m_Lift});
 }

@@ -49,7 +49,7 @@ public:
 
 private:
     UsingGo TakeEntry();
-    void Lift(UsingGo& entry) const;
+    static void Lift(const UsingGo& entry);
 };
 
 } // namespace spire
