@@ -3,6 +3,7 @@
 
 namespace spire::TextId {
 
+inline constexpr int kLoadingTip = 1900009;
 inline constexpr int kChipSlotStars = 1900010; // {0} is the stars that open it
 inline constexpr int kCardAtFullStar = 1900011;
 inline constexpr int kTechLimitReached = 1900012;
@@ -16,6 +17,12 @@ inline constexpr int kTechUnequipped = 1900020;
 inline constexpr int kTechDetailLevelUnknown = 1900021;
 inline constexpr int kTechCellLocked = 1900022;    // {0} is the stage to pass
 inline constexpr int kDefaultPlayerName = 1900030; // {0} is the player's id
+inline constexpr int kSettingMusic = 1900054;
+inline constexpr int kSettingSound = 1900055;
+inline constexpr int kSettingVSync = 1900056;
+inline constexpr int kSettingHurtNumbers = 1900057;
+inline constexpr int kVSyncOn = 1900058;
+inline constexpr int kVSyncOff = 1900059;
 inline constexpr int kBuildLevelMax = 1900072;
 inline constexpr int kBuildLevelAtCap = 1900075;
 inline constexpr int kBuildLevelRaised = 1900076;
