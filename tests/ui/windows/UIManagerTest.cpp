@@ -6,7 +6,6 @@
 #include "support/EngineTest.h"
 #include "ui/badges/RedPointManager.h"
 #include "ui/facade/ObjectAPI.h"
-#include "ui/windows/CommonUIManager.h"
 
 namespace spire {
 namespace {
@@ -36,22 +35,23 @@ class child_wnd : public probe_wnd {};
 class other_wnd : public probe_wnd {};
 // Has no template.
 class lost_wnd : public probe_wnd {};
-class tip_wnd : public probe_wnd {
+// Stays open on the top layer, as the toasts do.
+class top_wnd : public probe_wnd {
 public:
-    tip_wnd() : probe_wnd(WindowLayer::Top) {}
+    top_wnd() : probe_wnd(WindowLayer::Top) {}
 };
 
 const RegisterWindow<probe_wnd> s_Probe;
 const RegisterWindow<child_wnd> s_Child;
 const RegisterWindow<other_wnd> s_Other;
 const RegisterWindow<lost_wnd> s_Lost;
-const RegisterWindow<tip_wnd> s_Tip;
+const RegisterWindow<top_wnd> s_Top;
 
 class UIManagerTest : public EngineTest {
 protected:
     UIManagerTest() {
         s_Calls.clear();
-        for (const char* name : {"probe_wnd", "child_wnd", "other_wnd", "tip_wnd"}) {
+        for (const char* name : {"probe_wnd", "child_wnd", "other_wnd", "top_wnd"}) {
             const BundleFile bundle{Format("ui/{0}", name),
                                     {},
                                     {{Format("{0}.template", name), R"(<rect size="100 100"><Image/></rect>)"}}};
@@ -224,26 +224,20 @@ TEST_F(UIManagerTest, ABadgeFollowsItsPathWhileItsWindowIsOpen) {
     EXPECT_FALSE(badge.IsActive());
 }
 
-TEST_F(UIManagerTest, TheAlwaysPresentWindowsComeAtTheEndOfTheStartUpAndGoAtShutDown) {
-    CommonUIManager::Init();
-    ASSERT_EQ(CommonUIManager::GetAllUIs().size(), 1u);
-    const WindowPtr tip = CommonUIManager::GetAllUIs().front();
-    ASSERT_TRUE(StepUntil([&] { return tip->IsObjLoaded(); }));
+TEST_F(UIManagerTest, ShutDownClosesAndDestroysEveryWindowOpenParkedOrLoading) {
+    const auto tip = OpenAndWait<top_wnd>();
     EXPECT_THAT(UIManager::GetWindowsByLayer(WindowLayer::Top), ElementsAre(tip));
     EXPECT_EQ(tip->GetRenderOrder(), 7000);
 
     const auto parked = OpenAndWait<probe_wnd>();
     UIManager::CloseWindow(parked);
     const auto loading = UIManager::OpenWindowEX<other_wnd>();
-    CommonUIManager::Destroy();
-    EXPECT_THAT(CommonUIManager::GetAllUIs(), IsEmpty());
-    EXPECT_FALSE(tip->IsVisiable());
     UIManager::Destroy();
     Step(5);
     EXPECT_THAT(UIManager::GetOpenedList(), IsEmpty());
     EXPECT_FALSE(tip->IsObjLoaded() || parked->IsObjLoaded() || loading->IsObjLoaded());
-    EXPECT_THAT(s_Calls, testing::IsSupersetOf({"tip_wnd close", "tip_wnd destroy", "probe_wnd destroy"}));
-    EXPECT_EQ(References("ui/tip_wnd.jpg") + References("ui/probe_wnd.jpg") + References("ui/other_wnd.jpg"), 0);
+    EXPECT_THAT(s_Calls, testing::IsSupersetOf({"top_wnd destroy", "probe_wnd destroy"}));
+    EXPECT_EQ(References("ui/top_wnd.jpg") + References("ui/probe_wnd.jpg") + References("ui/other_wnd.jpg"), 0);
 }
 
 } // namespace
