@@ -81,6 +81,8 @@ TEST_F(GmWindowTest, ItsHideButtonFoldsTheCommandLineAwayAndBack) {
             EXPECT_EQ(Shown("txtcmd"), shown);
             EXPECT_EQ(Shown("btnexecute"), shown);
             EXPECT_TRUE(Shown("btnhide"));
+            if (!shown)
+                Shoot(Format("gm_wnd-folded-{0}", language));
         }
         window->SetWindowCacheTime(0); // so that the next language gets a new one
         UIManager::CloseWindow(window);
