@@ -84,6 +84,19 @@ TEST_F(ConnectionTest, AHeartbeatIsNotedOnceAndNotDelivered) {
     EXPECT_FALSE(m_Net.PopHeart());
 }
 
+TEST_F(ConnectionTest, FramesThatNobodyHearsAreDrainedAndNotKept) {
+    m_Net.Init(nullptr);
+    Connect();
+    m_Peer.Send(Hex("0008 00000003 0000  0008 00000002 0000"));
+    ASSERT_TRUE(WaitUntil([&] { return m_Net.PopHeart(); })); // which came after the other
+    m_Net.Update();
+
+    m_Net.Init([this](WfPacket& packet) { m_Received.push_back(Copy(packet.GetFrame())); });
+    m_Peer.Send(Frame(4, 8));
+    AwaitFrames(1);
+    EXPECT_THAT(m_Received, ElementsAre(Frame(4, 8)));
+}
+
 TEST_F(ConnectionTest, ABadLengthClosesTheSocket) {
     for (const auto& [length, tooLong] : {std::pair{"2001", 1}, {"0005", 0}, {"0000", 0}, {"8000", 0}}) {
         const LogCapture log;

@@ -33,9 +33,13 @@ protected:
 
     static PacketHandlerManager& Handlers() { return *NetworkManager::GetPacketHandlerManager(); }
 
-    // Notes its own name and the first field of the body.
+    // Notes its own name, the length field and the first field of the body.
     PacketHandler Listener(std::string name) {
-        return [this, name](WfPacket& packet) { m_Heard.push_back(Format("{0} {1}", name, packet.ReadInt())); };
+        return [this, name](WfPacket& packet) {
+            int at = 0;
+            const int16_t length = ZBitConverter::ToInt16(packet.GetFrame(), at);
+            m_Heard.push_back(Format("{0} {1} {2}", name, length, packet.ReadInt()));
+        };
     }
 
     template <class Condition>
@@ -83,7 +87,7 @@ TEST_F(NetworkManagerTest, TheHostsTableComesFirstAndKeepsItsFirstHandler) {
     PacketHandlerManagerHF::Unregister(EM_SC_HeartEnable);
     NetworkManager::SendPacketToMe(body, EM_SC_HeartEnable);
 
-    EXPECT_THAT(m_Heard, ElementsAre("host 7", "logic 7", "logic 7"));
+    EXPECT_THAT(m_Heard, ElementsAre("host 0 7", "logic 0 7", "logic 0 7"));
     EXPECT_THAT(m_Log.Errors(), ElementsAre("消息没有找到Handle来处理:1015,忘记注册消息类或者函数？"));
 }
 
@@ -109,7 +113,7 @@ TEST_F(NetworkManagerTest, CarriesALoginAndSurvivesBadFramesWithoutLoggingSecret
 
     peer.Send(Hex("000C 000003EC 0000 00000004  000A 000003EC 0000 0000  000C 000003EC 0000 00000005"));
     UpdateUntil([&] { return m_Heard.size() == 2; });
-    EXPECT_THAT(m_Heard, ElementsAre("logic 4", "logic 5"));
+    EXPECT_THAT(m_Heard, ElementsAre("logic 12 4", "logic 12 5"));
     EXPECT_THAT(m_Log.Errors(), ElementsAre(HasSubstr("1003 is not sent"), HasSubstr("1004 failed")));
     EXPECT_THAT(m_Log.Infos(), Contains("收到:1004").Times(3));
     EXPECT_THAT(Join(m_Log.Infos(), "") + Join(m_Log.Errors(), ""), testing::Not(HasSubstr("pw!")));
@@ -140,7 +144,7 @@ TEST_F(NetworkManagerTest, TheBattleConnectionHasItsOwnTableAndAHandlerMayEndEve
     EXPECT_EQ(peer.Receive(72), Hex("0048 000003E9 0000" + std::string(128, '0')));
     peer.Send(Hex("000C 000003F1 0000 00000001  000C 000003F3 0000 0000000B"));
     UpdateUntil([&] { return !m_Heard.empty(); });
-    EXPECT_THAT(m_Heard, ElementsAre("fight 11"));
+    EXPECT_THAT(m_Heard, ElementsAre("fight 12 11"));
     EXPECT_FALSE(NetworkManager::IsFightNetRun());
     EXPECT_THAT(m_Log.Errors(), ElementsAre());
 }

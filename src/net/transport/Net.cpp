@@ -1,7 +1,6 @@
 #include "net/transport/Net.h"
 
 #include "engine/core/Log.h"
-#include "engine/io/Network.h"
 
 namespace spire {
 
@@ -10,7 +9,8 @@ void Net::Connect(const std::optional<std::string>& ip, int port) {
     m_nServerPort = port;
     Shutdown();
     SetState(PostConnecting);
-    Log::Info("Connect:{0}:{1} internettype:{2}", m_strServerIP, port, EnumName(Network::Reachability()));
+    m_CurNetwork = Network::Reachability();
+    Log::Info("Connect:{0}:{1} internettype:{2}", m_strServerIP, port, EnumName(m_CurNetwork));
     if (!ip || port == 0)
         return;
     if (!std::in_range<uint16_t>(port))

@@ -1,6 +1,7 @@
 // One connection to a game server. Until it is asked to connect it has no socket and no thread.
 #pragma once
 
+#include "engine/io/Network.h"
 #include "net/transport/ClientSocket.h"
 
 namespace spire {
@@ -51,6 +52,8 @@ private:
 
     std::string m_strServerIP;
     int m_nServerPort = 0;
+    // As it was at the last `Connect`, for the log.
+    NetworkReachability m_CurNetwork = NetworkReachability::None;
     bool m_bEnableDebug = false;
     PacketHandler m_ReceivedCall;
 
