@@ -35,7 +35,9 @@ public:
     static inline PlayState m_PlayState = PlayState::Play;
 
     // How each kind of battle is made. Filled in by the kinds themselves, so that this file names none of them.
-    static void RegisterKind(BattleType type, std::unique_ptr<IBattle> (*create)());
+    // Returns the one that it replaces; null makes that kind nothing.
+    using Creator = std::unique_ptr<IBattle> (*)();
+    static Creator RegisterKind(BattleType type, Creator create);
 };
 
 } // namespace spire
