@@ -217,8 +217,7 @@ void Script::Enter(const Arguments&) {
     m_Driver.WaitUntil(
         [] {
             return GameLogic::s_ActiveProcedure == GameLogic::s_ProcScene.get() &&
-                   UIManager::GetWindow(kLogin).empty() && !IsShown(kLoading) && BattleManager::m_Battle &&
-                   BattleManager::m_Battle->IsBattleStart();
+                   GameLogic::s_ProcScene->HasEnteredBattle() && !IsShown(kLogin) && !IsShown(kLoading);
         },
         kLongestWait, "the battle");
 }

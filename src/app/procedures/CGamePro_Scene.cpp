@@ -19,6 +19,7 @@ constexpr int kCloseLoadingMs = 200;
 } // namespace
 
 void CGamePro_Scene::Init() {
+    m_EnteredBattle = false;
     m_ProType = LogicType::eScene;
     m_Status = SceneStatus::StartBattleLogic;
     RenderEvent& events = RenderAPI::GRenderEvent();
@@ -74,6 +75,7 @@ std::string CGamePro_Scene::OnSceneEvent(const std::string& func, const std::str
 }
 
 void CGamePro_Scene::EnterBattle() {
+    m_EnteredBattle = true;
     if (!m_HasOutLineAward) {
         OpenBattleWindows();
         return;

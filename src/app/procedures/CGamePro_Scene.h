@@ -31,6 +31,8 @@ public:
     void GameChangeMap_Elite();
     void OnLogin();
 
+    // From the moment the loading screen has gone after the map was ready.
+    bool HasEnteredBattle() const { return m_EnteredBattle; }
     bool HasOutLineAward() const { return m_HasOutLineAward; }
     int64_t GetOutLineTime() const { return m_OutLineTime; }
 
@@ -44,6 +46,7 @@ private:
     int64_t m_OutLineTime = 0;
     WindowPtr m_StageWnd;
     WindowPtr m_RightWnd;
+    bool m_EnteredBattle = false;
 };
 
 } // namespace spire

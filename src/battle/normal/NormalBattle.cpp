@@ -71,6 +71,10 @@ void NormalBattle::LoadScene(int stage) {
         CounterManager::GetInstance().AddCounter(m_Alive, kSameSceneDelayMs, 1, [this] { MapReady(); });
         return;
     }
+    if (!ABLoader::m_ResMgr) {
+        Log::Error("the scene {0} cannot load before the bundle loader is there", scene);
+        return;
+    }
     m_CurrentMapABName = scene;
     ABLoader::GetInstance().LoadLevel(scene, Guarded(m_Alive, [this, scene](bool loaded) {
                                           if (!loaded) {
