@@ -44,8 +44,8 @@ TEST_F(EnterTest, TheFirstLaunchShowsTheIntroAndStartingWritesASaveThatTheNextLa
     const Json first = StateOf(Launch("until login_wnd\n"
                                       "state\n"
                                       "enter\n"
-                                      "send AddItem 9002 500\n"
-                                      "wait 6\n"));
+                                      // Ended at once, so only the final save can keep it.
+                                      "send AddItem 9002 500\n"));
     // Nothing is entered until the intro has been tapped away and the game started.
     EXPECT_EQ(first["save"], Json());
     EXPECT_EQ(first["windows"], Json::List({"login_wnd"}));
