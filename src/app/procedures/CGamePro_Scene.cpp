@@ -58,7 +58,7 @@ std::string CGamePro_Scene::OnSceneEvent(const std::string& func, const std::str
     if (func == "StartGame") {
         StandIns::CloseLoading(kCloseLoadingMs, [this] { EnterBattle(); });
     } else if (func == "StartGameAgain") {
-        StandIns::OpenOrSkip("battle_start_wnd", {});
+        OpenStartBanner();
     } else if (func == "GameChangeMap_Elite") {
         StandIns::OpenLoading([this] { GameChangeMap_Elite(); });
     } else if (func == "BattleResult") {
@@ -95,18 +95,22 @@ void CGamePro_Scene::OpenBattleWindows() {
     m_RightWnd = StandIns::OpenOrSkip("battle_right_wnd", {});
     const Action afterOpen = [this] {
         m_StageWnd = StandIns::OpenOrSkip("battle_stage_wnd", {});
-        StandIns::OpenOrSkip("battle_start_wnd", {}, [] {
-            // The start banner would start the stage as it closed.
-            if (BattleManager::m_Battle) {
-                BattleManager::m_Battle->BattleStart();
-                EventHF::GetInstance().OnBattleStart();
-            }
-        });
+        OpenStartBanner();
     };
     m_BattleMainWnd = StandIns::OpenOrSkip("battle_main_wnd", {afterOpen}, [afterOpen] {
         // The main window would take the mask down once it is up.
         UIManager::SetEnableMask(false);
         afterOpen();
+    });
+}
+
+void CGamePro_Scene::OpenStartBanner() {
+    StandIns::OpenOrSkip("battle_start_wnd", {}, [] {
+        // The start banner would start the stage as it closed.
+        if (BattleManager::m_Battle) {
+            BattleManager::m_Battle->BattleStart();
+            EventHF::GetInstance().OnBattleStart();
+        }
     });
 }
 

@@ -39,6 +39,7 @@ public:
 private:
     void EnterBattle();
     void OpenBattleWindows();
+    void OpenStartBanner();
     void ChangeMap(int battleType);
 
     WindowPtr m_BattleMainWnd;

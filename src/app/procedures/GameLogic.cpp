@@ -5,6 +5,7 @@
 #include "app/procedures/LoginLogic.h"
 #include "app/procedures/StartLogic.h"
 #include "app/wiring/StandIns.h"
+#include "battle/driver/BattleManager.h"
 #include "config/GlobalSetting.h"
 #include "config/store/DataManager.h"
 #include "engine/core/Log.h"
@@ -27,8 +28,14 @@ const ResetAfterRun s_Reset([] {
     StandIns::m_EnableGuide = false;
 });
 
-// What the login window asks of the procedures as it enters the game.
-void WireLogin() {
+// What the login window and the battle's windows ask of the procedures.
+void WireProcedures() {
+    BattleManager::s_ChangeMap = [](BattleType kind) {
+        if (kind == BattleType::Elite)
+            GameLogic::s_ProcScene->GameChangeMap_Elite();
+        else
+            GameLogic::s_ProcScene->GameChangeMap_Normal();
+    };
     login_wnd::m_EnterScene = [] { GameLogic::SetNextProc(GameLogic::s_ProcScene.get()); };
     login_wnd::m_StartTutorial = [] {
         // The tutorial's steps are not in this build, so it stays off whatever the host asks.
@@ -52,7 +59,7 @@ void GameLogic::InitStaticMemeber() {
     s_ProcStartApp = std::make_unique<StartLogic>();
     s_ProcLogIn = std::make_unique<LoginLogic>();
     s_ProcScene = std::make_unique<CGamePro_Scene>();
-    WireLogin();
+    WireProcedures();
 
     NetworkManager::Init();
     NetworkManager::StartNetwork();
@@ -82,6 +89,7 @@ void GameLogic::ReleaseStaticMember() {
     if (s_ActiveProcedure)
         s_ActiveProcedure->UnInit();
     s_ProcNext = s_ActiveProcedure = s_ProcPrev = nullptr;
+    BattleManager::s_ChangeMap = nullptr;
     login_wnd::m_EnterScene = nullptr;
     login_wnd::m_StartTutorial = nullptr;
     s_ProcLogIn.reset();

@@ -20,6 +20,7 @@ const ResetAfterRun s_Reset([] {
     BattleManager::m_battleTime = 0;
     BattleManager::m_BattleType = BattleType::None;
     BattleManager::m_PlayState = PlayState::Play;
+    BattleManager::s_ChangeMap = nullptr;
     IBattle::m_CurrentMapABName.clear();
 });
 

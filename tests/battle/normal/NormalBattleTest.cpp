@@ -51,6 +51,14 @@ TEST_F(NormalBattleTest, NothingRestartsWhileAStageIsFought) {
     EXPECT_EQ(battle.GetCurStage(), 2);
 }
 
+TEST_F(NormalBattleTest, AStageWithoutARowIsBroughtToTheNearestOne) {
+    auto save = std::make_shared<save_all>();
+    save->m_BattleData.m_Stage = save->m_BattleData.m_MaxStage = 9;
+    m_Battle.OnCreate(save);
+    EXPECT_EQ(m_Battle.GetCurStage(), 4);
+    EXPECT_EQ(m_Battle.GetMaxStage(), 9);
+}
+
 TEST_F(NormalBattleTest, EveryStageOfTheTableHasAScene) {
     for (const int stage : t_mapBeanHF::GetKeys())
         EXPECT_FALSE(NormalBattle::SceneOf(stage).empty()) << stage;
