@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/host/Main.h"
+#include "app/procedures/GameLogic.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/CommandLine.h"
@@ -47,10 +49,16 @@ void GameOptions::AddTo(CommandLine& commandLine) {
     commandLine.Option("--size", engine.size, "The size of the window");
 }
 
-Game::Game(const GameOptions& options) : m_Engine(Complete(options)) {}
+Game::Game(const GameOptions& options) : m_Engine(Complete(options)), m_Options(options) {}
 
 void Game::Launch() {
+    GameLogic::s_Language = m_Options.language;
+    // The first scene holds the interface root and the host, which builds the game as it wakes.
     Scene::Load(**Resources::Load<Template>("launch"));
+    if (Main* host = Main::GetInstance())
+        host->m_EnableGuide = host->m_EnableGuide && m_Options.tutorial;
+    else
+        throw Failure("the first scene has no host component");
 }
 
 } // namespace spire

@@ -14,6 +14,9 @@ struct GameOptions {
     std::string assetsFolder;
     // The rest of it is filled in by the game.
     EngineOptions engine;
+    // In place of the global setting, from 0 to 3.
+    std::optional<int> language;
+    bool tutorial = true;
 
     // The options that every program that runs the game takes.
     void AddTo(CommandLine& commandLine);
@@ -31,6 +34,7 @@ public:
 
 private:
     Engine m_Engine;
+    GameOptions m_Options;
 };
 
 } // namespace spire

@@ -3,6 +3,7 @@
 
 namespace spire::TextId {
 
+inline constexpr int kLastStage = 1900001;
 inline constexpr int kLoadingTip = 1900009;
 inline constexpr int kChipSlotStars = 1900010; // {0} is the stars that open it
 inline constexpr int kCardAtFullStar = 1900011;
@@ -15,7 +16,12 @@ inline constexpr int kTechStrengthened = 1900018;
 inline constexpr int kTechEquipped = 1900019;
 inline constexpr int kTechUnequipped = 1900020;
 inline constexpr int kTechDetailLevelUnknown = 1900021;
-inline constexpr int kTechCellLocked = 1900022;    // {0} is the stage to pass
+inline constexpr int kTechCellLocked = 1900022; // {0} is the stage to pass
+inline constexpr int kRestartKeep = 1900023;
+inline constexpr int kRestartConfirm = 1900024;
+inline constexpr int kRestartQuestion = 1900025;
+inline constexpr int kLocalVersion = 1900026;      // {0} is the version
+inline constexpr int kBuildVersion = 1900027;      // {0} is the build stamp
 inline constexpr int kDefaultPlayerName = 1900030; // {0} is the player's id
 inline constexpr int kSettingMusic = 1900054;
 inline constexpr int kSettingSound = 1900055;

@@ -1,11 +1,13 @@
 #include "playtest/Driver.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpRequest.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 
+#include <cstdio>
 #include <thread>
 
 namespace spire {
@@ -19,6 +21,22 @@ constexpr double kSecondsInDay = 86400;
 // A server that stays silent for this long is played on without.
 constexpr auto kLongestNetworkWait = 5s;
 
+std::shared_ptr<Driver::ErrorLines> ListenForErrors() {
+    auto errors = std::make_shared<Driver::ErrorLines>();
+    Log::SetListener([errors](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) {
+            const std::lock_guard lock(errors->mutex);
+            errors->lines.emplace_back(line);
+        }
+        if (Log::IsEnabled()) {
+            constexpr std::string_view kLabels[] = {"info", "warning", "error"};
+            std::fprintf(stderr, "%s: %.*s\n", kLabels[static_cast<int>(level)].data(), static_cast<int>(line.size()),
+                         line.data());
+        }
+    });
+    return errors;
+}
+
 GameOptions Headless(const DriverOptions& options, const Clock& clock) {
     GameOptions game = options.game;
     game.engine.headless = true;
@@ -30,12 +48,17 @@ GameOptions Headless(const DriverOptions& options, const Clock& clock) {
 } // namespace
 
 Driver::Driver(const DriverOptions& options)
-    : m_FrameLength(1.0 / options.fps),
+    : m_Errors(ListenForErrors()),
+      m_FrameLength(1.0 / options.fps),
       m_Clock(options.now ? static_cast<double>(*options.now) : SystemClock().Utc()),
       m_Game(Headless(options, m_Clock)) {
     if (options.launch)
         m_Game.Launch();
     Application::Outcome().OrThrow();
+}
+
+Driver::~Driver() {
+    Log::SetListener(nullptr);
 }
 
 void Driver::Step() {

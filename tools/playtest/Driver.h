@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 
 #include <chrono>
+#include <mutex>
 
 namespace spire {
 
@@ -22,6 +23,14 @@ struct DriverOptions {
 class Driver {
 public:
     explicit Driver(const DriverOptions& options);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver();
+
+    struct ErrorLines {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
 
     VirtualClock& GetClock() { return m_Clock; }
 
@@ -40,10 +49,15 @@ public:
 
     void Shot(const std::string& path);
 
+    // Error lines of the log so far, also while it is off.
+    const std::vector<std::string>& Errors() const { return m_Errors->lines; }
+
 private:
     void PostPointer(InputEvent::Kind kind, Vec2 pixel);
     void WaitForNetwork();
 
+    // Heard before the game is made, so that its first lines are caught too.
+    std::shared_ptr<ErrorLines> m_Errors;
     double m_FrameLength;
     VirtualClock m_Clock;
     Game m_Game;

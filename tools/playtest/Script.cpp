@@ -1,8 +1,19 @@
 #include "playtest/Script.h"
 
+#include "app/procedures/CGamePro_Scene.h"
+#include "app/procedures/GameLogic.h"
+#include "battle/driver/BattleManager.h"
+#include "engine/core/Time.h"
+#include "engine/io/JsonRecord.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "framework/save/SaveManager.h"
+#include "framework/util/Tool.h"
+#include "ui/facade/IHost.h"
+#include "ui/windows/UIManager.h"
 
 #include <algorithm>
 #include <istream>
@@ -17,6 +28,35 @@ Vec2 PixelAt(const std::vector<std::string_view>& arguments, size_t first) {
 // The arguments point into one line, so this keeps the blanks between them.
 std::string_view Rest(const std::vector<std::string_view>& arguments) {
     return {arguments.front().begin(), arguments.back().end()};
+}
+
+constexpr double kLongestWait = 30;
+constexpr std::string_view kLogin = "login_wnd";
+constexpr std::string_view kLoading = "loading_wnd";
+
+bool IsShown(std::string_view window) {
+    return std::ranges::any_of(UIManager::GetWindow(window), [](const WindowPtr& open) { return open->IsShown(); });
+}
+
+// Bridges in tree order, so that cells count after the window's own controls above them.
+void CollectControls(const SceneObject& object, std::string_view field, std::vector<SceneObject*>& found) {
+    if (const auto* bridge = object.GetComponent<ComponentBridge>()) {
+        if (Component* control = bridge->FindControl(field); control && control->GetObject().IsActiveInScene())
+            found.push_back(&control->GetObject());
+    }
+    for (const auto& child : object.Children()) {
+        if (child->IsActiveInScene())
+            CollectControls(*child, field, found);
+    }
+}
+
+// A whole number goes as an int, "true" and "false" as a bool, anything else as text.
+std::any ValueOf(std::string_view word) {
+    if (const std::optional<int> number = ParseNumber<int>(word))
+        return *number;
+    if (word == "true" || word == "false")
+        return word == "true";
+    return std::string(word);
 }
 
 Key KeyNamed(std::string_view name) {
@@ -60,6 +100,14 @@ const std::vector<Script::Command>& Script::Commands() {
         {"shot FILE", "save a picture of the screen as a PNG", &Script::Shot},
         {"scene @BUNDLE", "load a template as the scene", &Script::LoadScene},
         {"show @BUNDLE [PARENT]", "put a template into the scene, under the object at that path", &Script::Show},
+        {"enter", "tap through the intro and the login, until the loading screen has come and gone", &Script::Enter},
+        {"until WINDOW [SECONDS]", "let time pass until that window is shown (30 s at most by default)",
+         &Script::Until},
+        {"tap TARGET", "tap WINDOW/FIELD[#N], a shown control bound to that field, or an object below GlobalUI/",
+         &Script::TapTarget},
+        {"send COMMAND [ARG...]", "a string command through the bridge, such as \"send AddItem 9002 500\"",
+         &Script::Send},
+        {"state", "print one line of JSON: time, windows, paused, step, errors and save", &Script::State},
     };
     return s_Commands;
 }
@@ -99,7 +147,7 @@ Status Script::RunAll(std::istream& in) {
 }
 
 std::string Script::Usage() {
-    constexpr size_t kColumn = 30;
+    constexpr size_t kColumn = 32;
     std::string usage;
     for (const Command& command : Commands())
         usage += Format("  {0}{1}{2}\n", command.form, std::string(kColumn - command.form.size(), ' '), command.effect);
@@ -145,6 +193,105 @@ void Script::Show(const Arguments& arguments) {
         throw Failure("there is no active object {0}", arguments[1]);
     Scene::Instantiate(*m_Bundles.Load<Template>(arguments[0]), parent);
     m_Driver.Step();
+}
+
+} // namespace spire
+
+namespace spire {
+
+void Script::Enter(const Arguments&) {
+    m_Driver.WaitUntil([] { return IsShown(kLogin); }, kLongestWait, "the login window");
+    if (const SceneObject* intro = Scene::Find("GlobalUI/GlobalCanvas/Popup/login_wnd/WindowContent/cartoon");
+        intro && intro->IsActiveInScene()) {
+        const std::string prompt = "GlobalUI/GlobalCanvas/Popup/login_wnd/WindowContent/cartoon/story/tap";
+        m_Driver.WaitUntil(
+            [&] {
+                const SceneObject* tap = Scene::Find(prompt);
+                return tap && tap->IsActiveInScene();
+            },
+            kLongestWait, "the end of the intro");
+        Tap("login_wnd/m_cartoon");
+    }
+    if (GameLogic::s_ActiveProcedure != GameLogic::s_ProcScene.get() && IsShown(kLogin))
+        Tap("login_wnd/m_btnStart");
+    m_Driver.WaitUntil(
+        [] {
+            return GameLogic::s_ActiveProcedure == GameLogic::s_ProcScene.get() &&
+                   GameLogic::s_ProcScene->HasEnteredBattle() && !IsShown(kLogin) && !IsShown(kLoading);
+        },
+        kLongestWait, "the battle");
+}
+
+void Script::Until(const Arguments& arguments) {
+    const std::string window(arguments[0]);
+    const double seconds = arguments.size() > 1 ? ParseField<double>(arguments[1]) : kLongestWait;
+    m_Driver.WaitUntil([&] { return IsShown(window); }, seconds, window);
+}
+
+void Script::TapTarget(const Arguments& arguments) {
+    Tap(arguments[0]);
+}
+
+void Script::Tap(std::string_view target) {
+    SceneObject* object = nullptr;
+    const size_t slash = target.find('/');
+    const std::string_view window = target.substr(0, slash);
+    if (slash != target.npos && target.substr(slash + 1).starts_with("m_")) {
+        std::string_view field = target.substr(slash + 1);
+        size_t index = 0;
+        if (const size_t hash = field.find('#'); hash != field.npos) {
+            index = ParseField<size_t>(field.substr(hash + 1));
+            field = field.substr(0, hash);
+        }
+        std::vector<SceneObject*> found;
+        for (const WindowPtr& open : UIManager::GetWindow(window)) {
+            if (open->IsShown())
+                CollectControls(*open->GetWindowObj(), field, found);
+        }
+        if (index >= found.size())
+            throw Failure("{0} shows {1} controls bound to {2}", window, found.size(), field);
+        object = found[index];
+    } else if (!(object = Scene::Find(Format("GlobalUI/{0}", target))) || !object->IsActiveInScene()) {
+        throw Failure("there is no shown object GlobalUI/{0}", target);
+    }
+    Vec3 middle = object->GetTransform().Position();
+    if (const RectTransform* rect = object->GetComponent<RectTransform>()) {
+        const std::array<Vec3, 4> corners = rect->WorldCorners();
+        middle = (corners[0] + corners[2]) * 0.5f;
+    }
+    if (!UIManager::m_UICamera)
+        throw Failure("there is no interface camera");
+    m_Driver.Tap(Screen::ToWindow(Tool::WorldToScreenPoint(middle, *UIManager::m_UICamera)));
+}
+
+void Script::Send(const Arguments& arguments) {
+    Params values;
+    for (size_t i = 1; i < arguments.size(); ++i)
+        values.push_back(ValueOf(arguments[i]));
+    IHost::Get().CallGameDllFunction(std::string(arguments[0]), values);
+    m_Driver.Step();
+}
+
+void Script::State(const Arguments&) {
+    m_Out << StateLine() << std::endl;
+}
+
+std::string Script::StateLine() const {
+    Json::Items windows, errors;
+    for (const WindowPtr& window : UIManager::GetOpenedList()) {
+        if (window->IsShown())
+            windows.emplace_back(window->GetWindowName());
+    }
+    for (const std::string& line : m_Driver.Errors())
+        errors.emplace_back(line);
+    const std::shared_ptr<save_all>& save = SaveManager::GetInstance().GetSaveData();
+    return Json::Record({{"time", Time::Real()},
+                         {"windows", Json::List(std::move(windows))},
+                         {"paused", BattleManager::m_PlayState == PlayState::Pause},
+                         {"step", nullptr},
+                         {"errors", Json::List(std::move(errors))},
+                         {"save", save ? ToJson(*save) : Json()}})
+        .ToText();
 }
 
 } // namespace spire

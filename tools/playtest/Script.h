@@ -20,6 +20,11 @@ public:
     // One line for each form of each command.
     static std::string Usage();
 
+    // The game's state as `state` prints it: one line of JSON.
+    std::string StateLine() const;
+    // Taps the middle of a shown control, "WINDOW/FIELD" or "WINDOW/FIELD#N", or of an object below "GlobalUI/".
+    void Tap(std::string_view target);
+
 private:
     struct Command;
     using Arguments = std::vector<std::string_view>;
@@ -35,6 +40,11 @@ private:
     void Shot(const Arguments& arguments);
     void LoadScene(const Arguments& arguments);
     void Show(const Arguments& arguments);
+    void Enter(const Arguments& arguments);
+    void Until(const Arguments& arguments);
+    void TapTarget(const Arguments& arguments);
+    void Send(const Arguments& arguments);
+    void State(const Arguments& arguments);
 
     Driver& m_Driver;
     std::ostream& m_Out;

@@ -16,11 +16,19 @@ int main(int argc, char** argv) {
     commandLine.Option("--seed", options.seed, "Of the random numbers");
     commandLine.Option("--fps", options.fps, "Frames in a second of the virtual clock", 1, 1000);
     commandLine.Option("--now", options.now, "The wall clock at launch, in seconds since 1970");
+    std::optional<int64_t> language;
+    commandLine.Option("--language", language,
+                       "In place of global setting 45: 0 Chinese, 1 English, 2 Japanese, 3 Korean", 0, 3);
+    bool noTutorial = false;
+    commandLine.Flag("--no-tutorial", noTutorial, "Play without the tutorial");
 
     return commandLine.Run(argc, argv, [&]() -> Status {
         if (!mode.empty() && mode != "preview")
             return Failure("there is no mode \"{0}\"", mode);
         options.launch = mode.empty();
+        options.game.tutorial = !noTutorial;
+        if (language)
+            options.game.language = static_cast<int>(*language);
         // A test run must never play on the user's own save by accident.
         const Files::TempFolder scratch;
         if (options.game.dataFolder.empty())

@@ -20,13 +20,14 @@ const ResetAfterRun s_Reset([] {
     BattleManager::m_battleTime = 0;
     BattleManager::m_BattleType = BattleType::None;
     BattleManager::m_PlayState = PlayState::Play;
+    BattleManager::s_ChangeMap = nullptr;
     IBattle::m_CurrentMapABName.clear();
 });
 
 } // namespace
 
-void BattleManager::RegisterKind(BattleType type, std::unique_ptr<IBattle> (*create)()) {
-    Kinds()[type] = create;
+BattleManager::Creator BattleManager::RegisterKind(BattleType type, Creator create) {
+    return std::exchange(Kinds()[type], create);
 }
 
 void BattleManager::Init(std::shared_ptr<save_all> inputInfo, BattleType battleType) {
@@ -34,7 +35,7 @@ void BattleManager::Init(std::shared_ptr<save_all> inputInfo, BattleType battleT
     m_BattleType = battleType;
     m_battleTime = 0;
     const auto kind = Kinds().find(battleType);
-    if (kind == Kinds().end())
+    if (kind == Kinds().end() || !kind->second)
         return;
     m_Battle = kind->second();
     m_Battle->OnCreate(std::move(inputInfo));

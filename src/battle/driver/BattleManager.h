@@ -33,9 +33,14 @@ public:
     static inline BattleType m_BattleType = BattleType::None;
     static inline std::unique_ptr<IBattle> m_Battle;
     static inline PlayState m_PlayState = PlayState::Play;
+    // A change of map: the running battle is saved and released, and one of that kind starts on the same save. The
+    // stage-selection windows call it; the game-scene procedure fills it in.
+    static inline std::function<void(BattleType)> s_ChangeMap;
 
     // How each kind of battle is made. Filled in by the kinds themselves, so that this file names none of them.
-    static void RegisterKind(BattleType type, std::unique_ptr<IBattle> (*create)());
+    // Returns the one that it replaces; null makes that kind nothing.
+    using Creator = std::unique_ptr<IBattle> (*)();
+    static Creator RegisterKind(BattleType type, Creator create);
 };
 
 } // namespace spire

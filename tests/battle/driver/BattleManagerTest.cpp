@@ -27,11 +27,13 @@ class BattleManagerTest : public EngineTest {
 protected:
     BattleManagerTest() {
         CountingBattle::s_Renders = CountingBattle::s_Anys = CountingBattle::s_Releases = 0;
-        BattleManager::RegisterKind(BattleType::Normal, [] { return std::unique_ptr<IBattle>(new CountingBattle); });
+        m_Normal = BattleManager::RegisterKind(BattleType::Normal,
+                                               [] { return std::unique_ptr<IBattle>(new CountingBattle); });
         Scene::Create("stepper").AddComponent<BattleStepper>();
     }
-    ~BattleManagerTest() override { BattleManager::RegisterKind(BattleType::Normal, nullptr); }
+    ~BattleManagerTest() override { BattleManager::RegisterKind(BattleType::Normal, m_Normal); }
 
+    BattleManager::Creator m_Normal = nullptr;
     std::shared_ptr<save_all> m_Save = std::make_shared<save_all>();
 };
 

@@ -1,0 +1,199 @@
+#include "battle/normal/NormalBattle.h"
+
+#include "assets/bundles/ABLoader.h"
+#include "battle/combat/DamageCal.h"
+#include "battle/driver/BattleManager.h"
+#include "config/TextId.h"
+#include "config/rows/t_globalBean.h"
+#include "config/rows/t_mapBean.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "framework/save/SaveManager.h"
+#include "framework/timers/CounterManager.h"
+#include "ui/facade/RenderAPI.h"
+
+namespace spire {
+namespace {
+
+const struct Registration {
+    Registration() {
+        BattleManager::RegisterKind(BattleType::Normal, [] { return std::unique_ptr<IBattle>(new NormalBattle); });
+    }
+} s_Registration;
+
+// A scene that is loaded already is announced after this, so that the announcement always follows the creation.
+constexpr int kSameSceneDelayMs = 10;
+constexpr std::string_view kMapNotFound = "地图未找到";
+// Of the audio listeners of a stage scene only this one's stays.
+constexpr std::string_view kSoundManager = "SoundManager";
+
+void Send(const std::string& func, const std::string& data = "") {
+    RenderAPI::GRenderEvent().OnCallFunction(func, data);
+}
+
+bool IsBoss(int stage) {
+    const t_mapBeanHF* row = t_mapBeanHF::GetConfig(stage);
+    return row && row->t_boss == 1;
+}
+
+} // namespace
+
+std::string NormalBattle::SceneOf(int stage) {
+    const t_mapBeanHF* row = t_mapBeanHF::GetConfig(stage);
+    const t_globalBean* scene = row ? t_globalBean::GetConfig(row->t_abname) : nullptr;
+    return scene ? scene->t_string : "";
+}
+
+void NormalBattle::OnCreate(std::shared_ptr<save_all> info) {
+    IBattle::OnCreate(std::move(info));
+    Save_BattleData& data = GetBattleData();
+    if (!t_mapBeanHF::GetConfig(data.m_Stage)) {
+        const int nearest = t_mapBeanHF::NearestKey(data.m_Stage);
+        Log::Warning("t_mapBean.csv has no stage {0}: the battle goes on at stage {1}", data.m_Stage, nearest);
+        data.m_Stage = nearest;
+        data.m_MaxStage = std::max(data.m_MaxStage, nearest);
+    }
+    LoadScene(data.m_Stage);
+    m_BattleStartTime = Time::Real();
+    DamageCal::m_IsBattleFinish = false;
+}
+
+void NormalBattle::LoadScene(int stage) {
+    const std::string scene = SceneOf(stage);
+    if (scene.empty()) {
+        Log::Error("{0} {1}: no scene for it in t_mapBean.csv and t_globalBean.csv", kMapNotFound, stage);
+        return;
+    }
+    if (scene == m_CurrentMapABName) {
+        CounterManager::GetInstance().AddCounter(m_Alive, kSameSceneDelayMs, 1, [this] { MapReady(); });
+        return;
+    }
+    if (!ABLoader::m_ResMgr) {
+        Log::Error("the scene {0} cannot load before the bundle loader is there", scene);
+        return;
+    }
+    m_CurrentMapABName = scene;
+    ABLoader::GetInstance().LoadLevel(scene, Guarded(m_Alive, [this, scene](bool loaded) {
+                                          if (!loaded) {
+                                              Log::Error("the scene {0} could not be loaded", scene);
+                                              m_CurrentMapABName.clear();
+                                              return;
+                                          }
+                                          MapReady();
+                                      }));
+}
+
+void NormalBattle::MapReady() {
+    OnLoadMap();
+    Send("StartGame");
+}
+
+void NormalBattle::OnLoadMap() {
+    InitFightArea();
+    LoadTowerScene();
+    for (AudioListener* listener : Scene::FindComponents<AudioListener>()) {
+        if (listener->GetObject().Name() != kSoundManager)
+            listener->SetEnabled(false);
+    }
+}
+
+void NormalBattle::InitFightArea() {
+    const t_mapBeanHF* row = t_mapBeanHF::GetConfig(GetCurStage());
+    if (!row || row->t_active_area.empty())
+        return;
+    auto& unlocked = GetInputMessages().m_AreaUnlock.m_AreaUnlockId;
+    for (const std::string_view area : Split(row->t_active_area, '+')) {
+        if (const std::optional<int> id = ParseNumber<int>(area))
+            unlocked[*id] = true;
+        else
+            Log::Error("t_mapBean.csv: stage {0}: \"{1}\" is not a build position", row->t_id, area);
+    }
+}
+
+void NormalBattle::LoadTowerScene() {
+    RenderEvent& events = RenderAPI::GRenderEvent();
+    const int stage = GetCurStage();
+    if ((events.IsGuideGroup(0) && stage == 1) || (events.IsGuideGroup(1) && stage == 2))
+        return;
+    // The saved towers stay in the save until towers can stand on the map again.
+}
+
+void NormalBattle::BattleResult(bool success) {
+    Send("BattleResult", success ? "true" : "false");
+    m_BattleStart = false;
+    RenderAPI::GRenderEvent().OnStageBattleEnd(GetCurStage(), success);
+}
+
+void NormalBattle::FightBossAgain(bool click) {
+    constexpr double kLeastSecondsAfterStart = 1;
+    if (click && (!m_BattleStart || Time::Real() - m_BattleStartTime < kLeastSecondsAfterStart))
+        return;
+    GetBattleData().m_Stage += 1;
+    SaveManager::GetInstance().SaveDataManual();
+    BattleRestartCommon();
+    Send("StartGameAgain");
+}
+
+void NormalBattle::BattleRestartCommon() {
+    BattleManager::Restart();
+    m_BattleStartTime = Time::Real();
+    InitFightArea();
+    DamageCal::m_IsBattleFinish = false;
+}
+
+void NormalBattle::BattleRestart(bool success) {
+    if (m_BattleStart)
+        return;
+    Save_BattleData& data = GetBattleData();
+    const int stage = data.m_Stage;
+    m_BattleStartTime = Time::Real();
+    data.m_MaxStage = std::max(data.m_MaxStage, stage);
+
+    int next = stage;
+    if (success) {
+        next = stage + 1;
+        if (!t_mapBeanHF::GetConfig(next)) {
+            RenderAPI::GRenderEvent().OnShowTip(RenderAPI::GetTextByLanId(TextId::kLastStage));
+            next = stage;
+        }
+        if (!t_mapBeanHF::GetConfig(next))
+            return Log::Error(kMapNotFound);
+        // The boss is fought by choice, from the stage panel, so a win before it replays the stage.
+        if (IsBoss(next) && next == data.m_MaxStage)
+            next = stage;
+        data.m_Stage = next;
+        if (next > data.m_MaxStage) {
+            data.m_MaxStage = next;
+            RenderAPI::GRenderEvent().OnMaxStageChange(data.m_MaxStage);
+        }
+        SaveManager::GetInstance().SaveDataManual();
+        BattleRestartCommon();
+        if (SceneOf(next) != SceneOf(stage)) {
+            RenderAPI::GRenderEvent().OnWaitChangeMap(true);
+            return;
+        }
+    } else {
+        next = stage >= 2 ? stage - 1 : stage;
+        if (IsBoss(data.m_MaxStage) && stage == data.m_MaxStage - 1)
+            next = stage;
+        if (!t_mapBeanHF::GetConfig(next))
+            return Log::Error(kMapNotFound);
+        // A loss never drops the player onto a boss, nor onto another scene.
+        if (IsBoss(next) || SceneOf(next) != SceneOf(stage))
+            next = stage;
+        data.m_Stage = next;
+        SaveManager::GetInstance().SaveDataManual();
+        BattleRestartCommon();
+    }
+    Send("StartGameAgain");
+}
+
+void NormalBattle::OnRelease() {
+    m_Alive.Renew();
+    Log::Info("释放battle成功");
+}
+
+} // namespace spire

@@ -1,0 +1,32 @@
+// The shop's goods in the save: the fixed ones, the drawn ones and their redraw, the day's limits and the free offers.
+#pragma once
+
+#include "framework/save/save_all.h"
+
+namespace spire {
+
+class ShopManager {
+public:
+    enum class GOOD_TYPE : int32_t { BOX = 1, TECH = 2, SUPPLY = 3, DIAMOND = 4 };
+
+    // Once, on entering the game: a new player gets the fixed goods and a first draw; everyone else gets the day's
+    // limits back and a redraw when one is due. Then tells whether something is free.
+    static void Init(bool bNewPlayer);
+
+    // Null before the game has been entered.
+    static Save_ShopData* GetShopData();
+    static std::shared_ptr<Save_GoodsData> GetGoodsData(int id);
+    // False when the goods has no row, or one whose goods cannot be read. One held already is drawn anew.
+    static bool AddGood(int id);
+    static void InitFixGoods();
+    static void InitRandomGoods();
+    // True when it ran: on the first call of a new local day, and when the redraw period has passed.
+    static bool ResetLimitCount();
+    static bool ResetRandomGoods();
+
+    static bool IsHaveFree();
+    static bool IsFree(const Save_GoodsData* goodsData);
+    static bool IsSaleOut(const Save_GoodsData* goodsData);
+};
+
+} // namespace spire

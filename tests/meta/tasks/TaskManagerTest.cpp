@@ -1,0 +1,92 @@
+#include "meta/tasks/TaskManager.h"
+
+#include "battle/driver/BattleManager.h"
+#include "framework/events/RenderEvent.h"
+#include "support/TablesTest.h"
+
+namespace spire {
+namespace {
+
+// Three daily tasks, a chain of two achievements that count stages, and one that counts strong towers.
+class TaskManagerTest : public TablesTest {
+protected:
+    TaskManagerTest() {
+        Patch("t_taskBean", "1,1,10,0,0,303,0,5,9002,10\n2,1,10,0,0,305,0,5,9002,10\n3,1,10,0,0,204,0,2|7,9002,10\n"
+                            "10,2,0,0,11,301,0,10,9002,10\n11,2,0,10,0,301,0,20,9002,10\n"
+                            "20,2,0,0,0,401,0,1|2,9002,10\n");
+        Enter();
+    }
+
+    void Enter() {
+        LaunchWithTables().OrThrow();
+        BattleManager::m_Battle = std::make_unique<IBattle>();
+        BattleManager::m_Battle->OnCreate(m_Save);
+    }
+
+    std::vector<int> Held() const {
+        std::vector<int> ids;
+        for (const auto& entry : m_Save->m_TaskDataList.m_TaskList)
+            ids.push_back(entry.first);
+        std::ranges::sort(ids);
+        return ids;
+    }
+
+    const std::shared_ptr<save_all> m_Save = std::make_shared<save_all>();
+};
+
+TEST_F(TaskManagerTest, ANewPlayerGetsTheDaysDrawAndTheHeadsOfTheChainsWithTheirProgress) {
+    m_Save->m_BattleData.m_MaxStage = 5;
+    m_Save->m_CardData.m_TowerLevelInfo[1001] =
+        std::make_shared<Save_TowerLevelInfo>(Save_TowerLevelInfo{1, 1001, 1, 3});
+    TaskManager::Init(true);
+    EXPECT_EQ(Held(), (std::vector{1, 2, 3, 10, 20}));
+    // Kinds that follow from what the player holds know their progress at once.
+    EXPECT_EQ(m_Save->m_TaskDataList.m_TaskList.at(10)->m_Progress, 4);
+    EXPECT_EQ(m_Save->m_TaskDataList.m_TaskList.at(20)->m_Progress, 1);
+    EXPECT_EQ(m_Save->m_TaskDataList.m_LastRefreshTime, static_cast<int64_t>(kLaunchTime));
+}
+
+TEST_F(TaskManagerTest, EventsMoveTheTasksOfTheirKindOn) {
+    TaskManager::Init(true);
+    RenderEvent& events = RenderEvent::GetInstance();
+    events.OnStageBattleEnd(1, true);
+    events.OnStageBattleEnd(1, false);
+    events.OnMonsterDead(5, 7);
+    events.OnMonsterDead(6, 8);
+    m_Save->m_BattleData.m_MaxStage = 40;
+    events.OnMaxStageChange(40);
+    const auto& tasks = m_Save->m_TaskDataList.m_TaskList;
+    EXPECT_EQ(tasks.at(1)->m_Progress, 2); // every battle
+    EXPECT_EQ(tasks.at(2)->m_Progress, 1); // won ones
+    EXPECT_EQ(tasks.at(3)->m_Progress, 1); // monsters of type 7 only
+    EXPECT_EQ(tasks.at(10)->m_Progress, 10) << "progress of a passed-stage task stops at its goal";
+    EXPECT_TRUE(TaskManager::IsShowRed());
+}
+
+TEST_F(TaskManagerTest, TheSameDayKeepsTheDrawAndALaterOneDrawsAnewButKeepsTheAchievements) {
+    TaskManager::Init(true);
+    m_Save->m_TaskDataList.m_TaskList.at(1)->m_Progress = 3;
+    m_Save->m_TaskDataList.m_TaskList.at(10)->m_Progress = 2;
+
+    Enter();
+    TaskManager::Init(false);
+    EXPECT_EQ(m_Save->m_TaskDataList.m_TaskList.at(1)->m_Progress, 3);
+
+    m_Clock.SetUtc(kLaunchTime + 86400);
+    Enter();
+    TaskManager::Init(false);
+    EXPECT_EQ(Held(), (std::vector{1, 2, 3, 10, 20}));
+    EXPECT_EQ(m_Save->m_TaskDataList.m_TaskList.at(1)->m_Progress, 0);
+    EXPECT_EQ(m_Save->m_TaskDataList.m_TaskList.at(10)->m_Progress, 2);
+}
+
+TEST_F(TaskManagerTest, ATaskIsAddedOnceAndOnlyWithARow) {
+    TaskManager::Init(false);
+    EXPECT_EQ(TaskManager::AddTask(99), nullptr);
+    EXPECT_NE(TaskManager::AddTask(11), nullptr);
+    EXPECT_EQ(TaskManager::AddTask(11), nullptr);
+    EXPECT_EQ(m_Log.Errors().size(), 2u);
+}
+
+} // namespace
+} // namespace spire
