@@ -69,6 +69,9 @@ public:
     float m_CloseDelayEff = 0.3f;
     // Shown while the hatch is open.
     Handle<SceneObject> m_Eff;
+
+private:
+    Routine ShowEffAfter(float seconds);
 };
 
 } // namespace spire
