@@ -10,6 +10,14 @@
 
 namespace spire {
 
+class AutoTower;
+class BattleAward;
+class BulletManager;
+class MonsterSpawManager;
+class PlacementManager;
+class TowerMover;
+class WorldSkill;
+
 // Each kind replaces every operation but `BattleStart`; the base ones do nothing or answer what they hold.
 class IBattle {
 public:
@@ -18,6 +26,8 @@ public:
     IBattle& operator=(const IBattle&) = delete;
     virtual ~IBattle() = default;
 
+    virtual WorldSkill* GetWorldSkill() { return m_WorldSkill.get(); }
+    virtual BulletManager* GetBulletManager() { return m_BulletManager.get(); }
     // The save that the battle was created on, the same object for the whole run.
     virtual save_all& GetInputMessages() { return *m_BattleInputMessages; }
     virtual Save_BattleData& GetBattleData() { return GetInputMessages().m_BattleData; }
@@ -33,23 +43,40 @@ public:
     virtual void BattleRestartCommon() {}
     // After a won (true) or lost stage; ignored while a stage is being fought.
     virtual void BattleRestart(bool) {}
+    virtual PlacementManager* GetPlacementManager() { return m_PlacementManager.get(); }
     virtual void OnLoadMap() {}
     virtual void LoadTowerScene() {}
     // Each frame while the battle plays.
     virtual void UpdateRender() {}
     // Each frame, paused or not.
     virtual void UpdateAny() {}
+    virtual MonsterSpawManager* GetMonsterSpawManager() { return m_MonsterSpawMananger.get(); }
     virtual void OnRelease() {}
 
+    TowerMover* GetTowerMover() { return m_TowerMover.get(); }
+    // Null until the first boss box of this battle.
+    BattleAward* GetBattleAward() { return m_BattleAward.get(); }
     bool IsBattleStart() const { return m_BattleStart; }
+    // Lasts as long as the battle: timers and callbacks tied to it do nothing once it is released.
+    Guard GetGuard() const { return m_Alive; }
 
     // The bundle of the stage scene that is loaded. It outlives battles, so that the next one on the same scene
     // does not load it again.
     static inline std::string m_CurrentMapABName;
 
+    std::shared_ptr<TowerMover> m_TowerMover;
+    std::shared_ptr<PlacementManager> m_PlacementManager;
+    std::shared_ptr<MonsterSpawManager> m_MonsterSpawMananger;
+    std::shared_ptr<BulletManager> m_BulletManager;
+    std::shared_ptr<WorldSkill> m_WorldSkill;
+    std::shared_ptr<BattleAward> m_BattleAward;
+    std::shared_ptr<AutoTower> m_AutoTower;
+
 protected:
     std::shared_ptr<save_all> m_BattleInputMessages;
     bool m_BattleStart = false;
+    // Renewed at release.
+    Lifetime m_Alive;
 };
 
 } // namespace spire

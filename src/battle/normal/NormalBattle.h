@@ -30,9 +30,6 @@ public:
 private:
     void InitFightArea();
     void MapReady();
-
-    // Ends with the battle, so that a scene that arrives late finds nothing to call.
-    Lifetime m_Alive;
 };
 
 } // namespace spire

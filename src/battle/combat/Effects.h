@@ -1,0 +1,105 @@
+// The effects of the fight: pooled hit and death bursts, the muzzle flash, floating hurt numbers, and the labels
+// over monsters and towers.
+#pragma once
+
+#include "assets/bundles/ABRequest.h"
+#include "engine/core/Guard.h"
+#include "engine/scene/SceneObject.h"
+
+#include <memory>
+#include <vector>
+
+namespace spire {
+
+class Slider;
+class Text;
+class ParticleSystem;
+
+// On a hit or death effect template: it shows for a while, a little toward the camera, then switches itself off.
+class BoomEff : public Component {
+public:
+    void Show();
+    void Hide();
+    void Update() override;
+    void Describe(Fields& fields) override;
+
+    bool m_AtuoHide = true;
+    float m_ShowTime = 1;
+    // How far it moves toward the camera, so that the ground does not cut it.
+    float m_Distance = 0.5f;
+    float m_ShowTimeLeft = 0;
+};
+
+// One pooled hit or death effect, kept by its bundle.
+class Boom {
+public:
+    Boom() = default;
+    ~Boom();
+    Boom(const Boom&) = delete;
+    Boom& operator=(const Boom&) = delete;
+
+    void LoadEff(const std::string& eff);
+    void Show();
+    void Hide();
+    // It has shown and switched itself off.
+    bool CanHide() const;
+
+    Handle<BoomEff> m_Eff;
+    Vec3 m_Position;
+    std::string m_AbName;
+    bool m_Hide = false;
+
+private:
+    void OnLoadBoom(const ResData& data);
+    ABRequestPtr m_ResId;
+    Lifetime m_Alive;
+};
+
+// On a muzzle flash: it plays once each shot and switches itself off after `m_ShowTime` real seconds.
+class FireEff : public Component {
+public:
+    void StartEff();
+    void Update() override;
+    void Describe(Fields& fields) override;
+
+    float m_ShowTime = 1;
+    double m_StartTime = 0;
+    Handle<ParticleSystem> m_Particle;
+};
+
+// One floating number: it rises from `m_StartTarget` toward a scattered point near `m_Target` and shrinks away.
+class HurtNumber : public Component {
+public:
+    void Play();
+    void Update() override;
+    void Describe(Fields& fields) override;
+    bool IsPlaying() const { return m_IsPlay; }
+
+    Handle<Text> m_txtHurt;
+    Handle<Transform> m_Target, m_StartTarget;
+    Vec3 m_StartPos, m_StartScale, m_PosOffset, m_ScaleOffset, m_TargetPos, m_TargetScale;
+    float m_TotalTime = 1;
+    float m_UseTime = 0;
+    bool m_IsPlay = false;
+};
+
+// The label that rides over a monster: its level, its health and its hurt numbers.
+class MonsterHud : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Handle<Text> m_txtLevel;
+    Handle<Slider> m_Blood;
+    // At least one in the template; more are cloned when all are busy.
+    std::vector<Handle<HurtNumber>> m_HurtNumbers;
+};
+
+// The level label over a tower.
+class TowerHud : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Handle<Text> m_txtLevel;
+};
+
+} // namespace spire
