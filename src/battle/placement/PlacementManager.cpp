@@ -1,0 +1,153 @@
+#include "battle/placement/PlacementManager.h"
+
+#include "battle/driver/BattleManager.h"
+#include "config/GlobalSetting.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Scene.h"
+#include "framework/save/SaveManager.h"
+
+namespace spire {
+namespace {
+
+using Type = PlacementArea::PlacementType;
+
+// The surface that the mover's touch ray hits.
+constexpr Vec3 kColliderSize{2.5f, 0.5f, 2.5f};
+// What a tinted material is called, so that it is copied only once.
+constexpr std::string_view kOwnMaterial = "zeb_new";
+
+bool IsElite() {
+    return BattleManager::GetBattleType() == BattleType::Elite;
+}
+
+save_all* Save() {
+    return SaveManager::GetInstance().GetSaveData().get();
+}
+
+} // namespace
+
+PlacementManager* PlacementManager::Current() {
+    IBattle* battle = BattleManager::GetBattle();
+    return battle ? battle->GetPlacementManager() : nullptr;
+}
+
+void PlacementManager::OnCreate() {
+    m_IdleArea.clear();
+    m_FightArea.clear();
+}
+
+void PlacementManager::OnLoadMap() {
+    if (const t_globalBean* row = Global::kBaseIdleAreas.FindRow())
+        m_DefaultIdleCount = row->t_int;
+    m_Areas = Scene::FindComponent<PlacementAreaList>();
+    m_IdleArea.clear();
+    m_FightArea.clear();
+    if (!m_Areas)
+        return;
+    std::erase_if(m_Areas->Areas, [](const Handle<PlacementArea>& area) { return !area; });
+    for (PlacementArea* area : m_Areas->Areas) {
+        area->m_TowerId = PlacementArea::kNoTower;
+        area->GetObject().GetOrAddComponent<BoxCollider>().m_Size = kColliderSize;
+        switch (area->m_PlacementType) {
+        case Type::FightArea:
+            m_FightArea.emplace_back(area);
+            UpdateAreaState(area);
+            break;
+        case Type::IdleArea:
+            m_IdleArea.emplace_back(area);
+            UpdateAreaState(area);
+            break;
+        case Type::BackArea:
+            m_BackArea = area;
+            area->m_Active = true;
+            m_BackEff = area->GetObject().GetComponentInChildren<BackAreaEff>(true);
+            break;
+        }
+    }
+}
+
+void PlacementManager::UpdateAreaState(PlacementArea* area) {
+    if (!area || area->m_PlacementType == Type::BackArea)
+        return;
+    const save_all* save = Save();
+    if (area->m_PlacementType == Type::IdleArea) {
+        // Idle positions become usable in the order of their ids.
+        const int rank = m_IdleArea.empty() || !m_IdleArea.front() ? 1 : area->ID - m_IdleArea.front()->ID + 1;
+        const int researched = save ? save->m_TowerResearch.m_IdleAreaCount : 0;
+        area->m_Active = IsElite() || researched + m_DefaultIdleCount >= rank;
+        if (area->m_LockTowerEff)
+            area->m_LockTowerEff->SetActive(!area->m_Active);
+        Tint(area->m_WaitTowerEff, area->m_Active);
+        return;
+    }
+    // Only the presence of the key counts: a fight position once unlocked stays so.
+    if (IsElite() || (save && save->m_AreaUnlock.m_AreaUnlockId.contains(area->ID))) {
+        area->m_Active = true;
+        if (area->m_WaitTowerEff)
+            area->m_WaitTowerEff->SetActive(area->m_TowerId < 0);
+    } else if (area->m_WaitTowerEff) {
+        area->m_WaitTowerEff->SetActive(false);
+    }
+    Tint(area->m_LockTowerEff, area->m_Active);
+}
+
+void PlacementManager::Tint(SceneObject* mark, bool usable) const {
+    if (!mark || !m_Areas)
+        return;
+    const Color color = usable ? m_Areas->m_Active_Color : m_Areas->m_Inactive_Color;
+    for (Renderer* renderer : mark->GetComponentsInChildren<Renderer>(true)) {
+        // Copies of its own, so that the tint leaves the material that other positions share alone.
+        for (const std::shared_ptr<Material>& material : renderer->OwnMaterials()) {
+            material->SetName(std::string(kOwnMaterial));
+            material->SetColor(color);
+        }
+    }
+}
+
+const PlacementManager::Areas* PlacementManager::GetPlacementAreas(Type type) const {
+    switch (type) {
+    case Type::IdleArea:
+        return &m_IdleArea;
+    case Type::FightArea:
+        return &m_FightArea;
+    case Type::BackArea:
+        break;
+    }
+    return nullptr;
+}
+
+PlacementArea* PlacementManager::GetPlacementArea(int id) const {
+    if (!m_Areas)
+        return nullptr;
+    for (PlacementArea* area : m_Areas->Areas) {
+        if (area && area->ID == id)
+            return area;
+    }
+    return nullptr;
+}
+
+PlacementManager::Areas PlacementManager::GetAllAreas() const {
+    Areas areas;
+    if (m_Areas) {
+        for (const Handle<PlacementArea>& area : m_Areas->Areas) {
+            if (area)
+                areas.push_back(area);
+        }
+    }
+    return areas;
+}
+
+int PlacementManager::GetIdleAreaCount() {
+    const save_all* save = Save();
+    const PlacementManager* manager = Current();
+    return (save ? save->m_TowerResearch.m_IdleAreaCount : 0) +
+           (manager ? manager->m_DefaultIdleCount : PlacementManager().m_DefaultIdleCount);
+}
+
+void PlacementManager::PlayBackAnimation(const std::string& ani) {
+    if (m_BackEff)
+        m_BackEff->PlayBackAnimation(ani);
+}
+
+} // namespace spire
