@@ -1,6 +1,7 @@
 #include "battle/bullets/BulletManager.h"
 
 #include "battle/combat/Effects.h"
+#include "battle/monsters/Monster.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ BulletManager::~BulletManager() {
 }
 
 std::shared_ptr<Bullet> BulletManager::CreateBullet(const t_bullet& cfg, Vec3 renderPos, Vec3 forward, double fight,
-                                                    std::shared_ptr<Monster> monster, int attacker) {
+                                                    Monster* monster, int attacker) {
     std::vector<std::shared_ptr<Bullet>>& pool = m_CacheBullets[cfg.t_id];
     std::shared_ptr<Bullet> bullet;
     if (!pool.empty()) {
@@ -23,7 +24,7 @@ std::shared_ptr<Bullet> BulletManager::CreateBullet(const t_bullet& cfg, Vec3 re
         bullet = std::make_shared<Bullet>(cfg);
     }
     bullet->SetFight(fight);
-    bullet->SetDefender(std::move(monster));
+    bullet->SetDefender(monster ? monster->shared_from_this() : nullptr);
     bullet->SetPosition(renderPos);
     bullet->SetForward(forward);
     bullet->SetId(m_IdAll++);
