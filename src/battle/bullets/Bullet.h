@@ -65,6 +65,7 @@ public:
     // Destroys the model and gives back its request.
     void Destroy();
     bool IsCached() const { return m_Cached; }
+    bool HasRequest() const { return m_ResId != nullptr; }
 
     static Vec3 Bezier2(Vec3 p0, Vec3 p1, Vec3 p2, float t);
 

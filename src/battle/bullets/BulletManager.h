@@ -19,7 +19,7 @@ public:
     // A bullet from the pool of its configuration, or a new one, aimed and owned by the tower with that id; not yet
     // in flight.
     std::shared_ptr<Bullet> CreateBullet(const t_bullet& cfg, Vec3 renderPos, Vec3 forward, double fight,
-                                         std::shared_ptr<Monster> monster, int attacker);
+                                         Monster* monster, int attacker);
     void AddBullet(std::shared_ptr<Bullet> bullet);
     // Each play-time frame of a started stage, after the monsters.
     void Update();

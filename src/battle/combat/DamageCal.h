@@ -26,7 +26,10 @@ public:
     static void GainCoin(int64_t addMoney, Vec3 pos, int delayTime);
     // The win test, half a death after each kill. The last kill decides the type and place of the last death, and
     // nothing overwrites them after the win.
-    static void OnBattleFinish(const Monster& defender);
+    static void OnBattleFinish(Monster& defender);
+    // A stage begins: not won, and no last death.
+    static void BeginStage();
+    static void ForgetHurtColors();
     // The colour of a hurt number; white for an index that global setting 39 lacks.
     static Color HurtColor(int index);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "framework/save/SaveManager.h"
 #include "framework/util/Tool.h"
+#include "ui/facade/IHost.h"
 
 #include <map>
 
@@ -54,6 +55,10 @@ void BattleManager::UpdateRender() {
             m_Battle->GetInputMessages().m_BaseData.m_LastOnlineTime = Tool::GetTimeStamp();
     }
     SaveManager::GetInstance().Update();
+}
+
+SceneObject* BattleManager::ModelParent() {
+    return IHost::Exists() ? &IHost::Get().HostObject() : nullptr;
 }
 
 void BattleManager::Pause() {

@@ -8,6 +8,8 @@
 
 namespace spire {
 
+class SceneObject;
+
 class BattleManager {
 public:
     // Hands the save to the save service as the one it writes, and creates a battle of that kind on it.
@@ -21,6 +23,9 @@ public:
     static void Restart() { m_battleTime = 0; }
     // Saves at once, closes the save file and releases the battle.
     static void Destroy();
+
+    // The parent of the battle's models and effects: the host's object, or the top of the scene without a host.
+    static SceneObject* ModelParent();
 
     static BattleType GetBattleType() { return m_BattleType; }
     static PlayState GetPlayState() { return m_PlayState; }

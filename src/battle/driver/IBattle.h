@@ -73,6 +73,20 @@ public:
     std::shared_ptr<AutoTower> m_AutoTower;
 
 protected:
+    // Loads the stage's scene bundle, unless it is loaded already, then readies the map and sends "StartGame".
+    void LoadStageScene(const std::string& scene);
+    // The monsters, spawner and bullet pools of a new battle, with the stage's spawn rows.
+    void CreateCombat(const std::string& spawRows);
+    // The spawner, monsters and bullets of a play-time frame of a started stage.
+    void UpdateCombat();
+    // At a result and before a fight-boss restart: monsters, bullets and spawn rows gone.
+    void ClearCombat();
+    // Reads the monster paths of the loaded map.
+    void ReadCombatMap();
+    void ReleaseCombat();
+    // Sends a scene command to the game-scene procedure.
+    static void Send(const std::string& func, const std::string& data = "");
+
     std::shared_ptr<save_all> m_BattleInputMessages;
     bool m_BattleStart = false;
     // Renewed at release.

@@ -100,6 +100,7 @@ private:
     void OnLoadRes(const ResData& data);
     void OnLoadHud(const ResData& data);
     void Walk(Vec3 target, float dt);
+    void SetActiveHud(bool active);
     // Removes the buffs and their effects.
     void ClearBuffs();
 

@@ -32,6 +32,8 @@ public:
     void Update();
     // Releases one monster of a row and counts it in the player's statistics.
     void Spaw(SpawData& spawData);
+    // Once the map is read: rows on a path that it lacks are logged and leave the stage's total.
+    void DropRowsWithoutPath();
     // Forgets the rows.
     void Destroy() { m_SpawDatas.clear(); }
     float GetSpawWaitTime() const { return m_SpawWaitTime; }
@@ -46,6 +48,10 @@ public:
     int m_LastWave = 0;
     // The start of the next row still to come; the largest float before any is known.
     float m_SpawWaitTime = FLT_MAX;
+
+private:
+    // Whether this battle's map has been read, so that paths can be checked.
+    bool m_MapRead = false;
 };
 
 } // namespace spire

@@ -3,6 +3,7 @@
 #include "assets/bundles/ABLoader.h"
 #include "battle/combat/DamageCal.h"
 #include "battle/driver/BattleManager.h"
+#include "battle/monsters/MonsterSpawManager.h"
 #include "config/TextId.h"
 #include "config/rows/t_globalBean.h"
 #include "config/rows/t_mapBean.h"
@@ -24,19 +25,18 @@ const struct Registration {
     }
 } s_Registration;
 
-// A scene that is loaded already is announced after this, so that the announcement always follows the creation.
-constexpr int kSameSceneDelayMs = 10;
 constexpr std::string_view kMapNotFound = "地图未找到";
 // Of the audio listeners of a stage scene only this one's stays.
 constexpr std::string_view kSoundManager = "SoundManager";
 
-void Send(const std::string& func, const std::string& data = "") {
-    RenderAPI::GRenderEvent().OnCallFunction(func, data);
-}
-
 bool IsBoss(int stage) {
     const t_mapBeanHF* row = t_mapBeanHF::GetConfig(stage);
     return row && row->t_boss == 1;
+}
+
+std::string SpawRowsOf(int stage) {
+    const t_mapBeanHF* row = t_mapBeanHF::GetConfig(stage);
+    return row ? row->t_spaw_monster : "";
 }
 
 } // namespace
@@ -57,8 +57,9 @@ void NormalBattle::OnCreate(std::shared_ptr<save_all> info) {
         data.m_MaxStage = std::max(data.m_MaxStage, nearest);
     }
     LoadScene(data.m_Stage);
+    CreateCombat(SpawRowsOf(data.m_Stage));
     m_BattleStartTime = Time::Real();
-    DamageCal::m_IsBattleFinish = false;
+    DamageCal::BeginStage();
 }
 
 void NormalBattle::LoadScene(int stage) {
@@ -67,33 +68,13 @@ void NormalBattle::LoadScene(int stage) {
         Log::Error("{0} {1}: no scene for it in t_mapBean.csv and t_globalBean.csv", kMapNotFound, stage);
         return;
     }
-    if (scene == m_CurrentMapABName) {
-        CounterManager::GetInstance().AddCounter(m_Alive, kSameSceneDelayMs, 1, [this] { MapReady(); });
-        return;
-    }
-    if (!ABLoader::m_ResMgr) {
-        Log::Error("the scene {0} cannot load before the bundle loader is there", scene);
-        return;
-    }
-    m_CurrentMapABName = scene;
-    ABLoader::GetInstance().LoadLevel(scene, Guarded(m_Alive, [this, scene](bool loaded) {
-                                          if (!loaded) {
-                                              Log::Error("the scene {0} could not be loaded", scene);
-                                              m_CurrentMapABName.clear();
-                                              return;
-                                          }
-                                          MapReady();
-                                      }));
-}
-
-void NormalBattle::MapReady() {
-    OnLoadMap();
-    Send("StartGame");
+    LoadStageScene(scene);
 }
 
 void NormalBattle::OnLoadMap() {
     InitFightArea();
     LoadTowerScene();
+    ReadCombatMap();
     for (AudioListener* listener : Scene::FindComponents<AudioListener>()) {
         if (listener->GetObject().Name() != kSoundManager)
             listener->SetEnabled(false);
@@ -121,7 +102,14 @@ void NormalBattle::LoadTowerScene() {
     // The saved towers stay in the save until towers can stand on the map again.
 }
 
+void NormalBattle::UpdateRender() {
+    if (!m_BattleStart)
+        return;
+    UpdateCombat();
+}
+
 void NormalBattle::BattleResult(bool success) {
+    ClearCombat();
     Send("BattleResult", success ? "true" : "false");
     m_BattleStart = false;
     RenderAPI::GRenderEvent().OnStageBattleEnd(GetCurStage(), success);
@@ -132,8 +120,11 @@ void NormalBattle::FightBossAgain(bool click) {
     if (click && (!m_BattleStart || Time::Real() - m_BattleStartTime < kLeastSecondsAfterStart))
         return;
     GetBattleData().m_Stage += 1;
+    ClearCombat();
     SaveManager::GetInstance().SaveDataManual();
     BattleRestartCommon();
+    if (m_MonsterSpawMananger)
+        m_MonsterSpawMananger->Init(SpawRowsOf(GetCurStage()));
     Send("StartGameAgain");
 }
 
@@ -141,7 +132,7 @@ void NormalBattle::BattleRestartCommon() {
     BattleManager::Restart();
     m_BattleStartTime = Time::Real();
     InitFightArea();
-    DamageCal::m_IsBattleFinish = false;
+    DamageCal::BeginStage();
 }
 
 void NormalBattle::BattleRestart(bool success) {
@@ -188,11 +179,13 @@ void NormalBattle::BattleRestart(bool success) {
         SaveManager::GetInstance().SaveDataManual();
         BattleRestartCommon();
     }
+    if (m_MonsterSpawMananger)
+        m_MonsterSpawMananger->Init(SpawRowsOf(next));
     Send("StartGameAgain");
 }
 
 void NormalBattle::OnRelease() {
-    m_Alive.Renew();
+    ReleaseCombat();
     Log::Info("释放battle成功");
 }
 

@@ -16,6 +16,7 @@ public:
     void BattleRestartCommon() override;
     void BattleRestart(bool success) override;
     void OnLoadMap() override;
+    void UpdateRender() override;
     void LoadTowerScene() override;
     void OnRelease() override;
 
@@ -29,7 +30,6 @@ public:
 
 private:
     void InitFightArea();
-    void MapReady();
 };
 
 } // namespace spire

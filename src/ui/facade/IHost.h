@@ -19,6 +19,7 @@ class IHost {
 public:
     // Only while the host exists, which is as long as the game logic does.
     static IHost& Get();
+    static bool Exists() { return s_Host != nullptr; }
 
     // The parent of the battle's towers, monsters and effects.
     virtual SceneObject& HostObject() = 0;
