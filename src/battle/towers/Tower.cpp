@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -71,6 +72,19 @@ void ShowBorn(Vec3 position) {
 }
 
 } // namespace
+
+// The cached settings are read again in the next run.
+const ResetAfterRun Tower::s_Reset([] {
+    m_AllTowers.clear();
+    m_Temp.clear();
+    m_AllId = 0;
+    m_FightJiQiangCount = 0;
+    m_AttackRange = nullptr;
+    m_AttackRangeResId = nullptr;
+    m_ShowAttackRange = false;
+    m_SpeicalTowreRad = 0;
+    m_BuildTowerMaxLevel = -1;
+});
 
 Tower::Tower() = default;
 

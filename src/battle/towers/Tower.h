@@ -11,6 +11,7 @@
 #include "config/rows/t_towerBean.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Statics.h"
 
 #include <memory>
 
@@ -134,6 +135,8 @@ public:
     // Whether the special tower may raise a tower of that level.
     bool IsSpecialAddLevel(int level) const;
     bool HasRender() const { return m_Render != nullptr; }
+    // The monster buffs that its bullets carry; null for none.
+    const std::vector<BuffData>* GetBuffDatas() const { return m_BuffDatas.get(); }
     bool IsTweening() const { return m_bStartTween; }
 
     // Aiming and firing.
@@ -173,6 +176,8 @@ private:
     const std::vector<Handle<Animator>>& Animators();
 
     static void ApplyAttackRange();
+
+    static const ResetAfterRun s_Reset;
 
     static inline Handle<SceneObject> m_AttackRange;
     static inline ABRequestPtr m_AttackRangeResId;
