@@ -4,6 +4,9 @@
 namespace spire::TextId {
 
 inline constexpr int kLastStage = 1900001;
+inline constexpr int kNoFreeIdlePosition = 1900002;
+inline constexpr int kFightPositionLocked = 1900004;
+inline constexpr int kIdlePositionLocked = 1900005;
 inline constexpr int kLoadingTip = 1900009;
 inline constexpr int kChipSlotStars = 1900010; // {0} is the stars that open it
 inline constexpr int kCardAtFullStar = 1900011;

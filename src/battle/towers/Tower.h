@@ -4,6 +4,7 @@
 
 #include "assets/bundles/ABRequest.h"
 #include "assets/sound/AudioManager.h"
+#include "battle/monsters/Entity.h"
 #include "battle/placement/PlacementArea.h"
 #include "battle/towers/TowerState.h"
 #include "config/rows/t_bullet.h"
@@ -21,7 +22,7 @@ class TowerRender;
 struct BuffData;
 struct Save_TowerSceneInfo;
 
-class Tower : public std::enable_shared_from_this<Tower> {
+class Tower final : public Entity, public std::enable_shared_from_this<Tower> {
 public:
     using Ptr = std::shared_ptr<Tower>;
     static constexpr int kSpecialTowerId = 5001;
@@ -29,9 +30,7 @@ public:
     static constexpr int kLoopingSoundTowerId = 1001;
 
     Tower();
-    Tower(const Tower&) = delete;
-    Tower& operator=(const Tower&) = delete;
-    virtual ~Tower();
+    ~Tower() override;
 
     // The registry.
 
@@ -114,14 +113,17 @@ public:
     void Restart();
     // Onto a position, at once or by a tween of 0.1 s.
     void SetArea(PlacementArea* area, bool move);
-    virtual void SetPosition(Vec3 pos);
+    void SetPosition(Vec3 pos) override;
     void SetRenderPosition(Vec3 pos);
     // Ignored while in an automatic merge.
     void SetRenderPosition(Vec3 pos, float time);
-    virtual Vec3 GetPosition() const;
-    virtual SceneObject* GetShowObj() const;
-    virtual void PlayAnimation(const std::string& ani, float dur);
-    virtual void SetVisiable(bool visiable);
+    // The model's, or the logical position while there is none.
+    Vec3 GetPosition() override { return std::as_const(*this).Position(); }
+    Vec3 Position() const;
+    SceneObject* GetShowObj() override { return m_Model; }
+    // `dur` has no effect: the clips cross-fade at once.
+    void PlayAnimation(const std::string& ani, float dur) override;
+    void SetVisiable(bool visiable) override;
     void SetHead(Vec3 forward);
     void SetHandMove();
     void SetAutoTower(bool mover, Vec3 pos, float time, Action finishCall);
