@@ -101,15 +101,35 @@ PiecesBuff* KeJiBuffManager::GetKeJiBuff(PiecesEffType pt) {
     return buff == m_KeJiBuffs.end() ? nullptr : buff->second.get();
 }
 
-float KeJiBuffManager::GetBossHPSub() { return Unless(m_BossHPSub); }
-float KeJiBuffManager::GetMonsterHPSub() { return Unless(m_MonsterHPSub); }
-float KeJiBuffManager::GetBossBJGL() { return Unless(m_BossBJGL); }
-float KeJiBuffManager::GetFlyHurt() { return Unless(m_FlyHurt); }
-float KeJiBuffManager::GetLXSY() { return Unless(m_LXSY); }
-float KeJiBuffManager::GetDaojuDiaoLuo() { return Unless(m_DaojuDiaoLuo); }
-float KeJiBuffManager::GetSupplyUseSub() { return Unless(m_SupplyUseSub); }
-float KeJiBuffManager::GetSkillGainEnery() { return Unless(m_SkillGainEnery); }
-float KeJiBuffManager::GetBuyTowerSub() { return Unless(m_BuyTowerSub); }
-int KeJiBuffManager::GetAutoTowerTime() { return InElite() ? 0 : m_AutoTowerTime; }
+float KeJiBuffManager::GetBossHPSub() {
+    return Unless(m_BossHPSub);
+}
+float KeJiBuffManager::GetMonsterHPSub() {
+    return Unless(m_MonsterHPSub);
+}
+float KeJiBuffManager::GetBossBJGL() {
+    return Unless(m_BossBJGL);
+}
+float KeJiBuffManager::GetFlyHurt() {
+    return Unless(m_FlyHurt);
+}
+float KeJiBuffManager::GetLXSY() {
+    return Unless(m_LXSY);
+}
+float KeJiBuffManager::GetDaojuDiaoLuo() {
+    return Unless(m_DaojuDiaoLuo);
+}
+float KeJiBuffManager::GetSupplyUseSub() {
+    return Unless(m_SupplyUseSub);
+}
+float KeJiBuffManager::GetSkillGainEnery() {
+    return Unless(m_SkillGainEnery);
+}
+float KeJiBuffManager::GetBuyTowerSub() {
+    return Unless(m_BuyTowerSub);
+}
+int KeJiBuffManager::GetAutoTowerTime() {
+    return InElite() ? 0 : m_AutoTowerTime;
+}
 
 } // namespace spire

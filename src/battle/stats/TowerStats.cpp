@@ -229,8 +229,8 @@ int Tower::GetAutoTowerTimeLeft() {
 
 void Tower::SubAutoTowerTimeLeft(int subNum) {
     if (Save_BattleData* data = BattleData())
-        data->m_AutoTowerLeftTime =
-            static_cast<int>(std::clamp<int64_t>(int64_t{data->m_AutoTowerLeftTime} - subNum, kAutoTowerFloor, INT_MAX));
+        data->m_AutoTowerLeftTime = static_cast<int>(
+            std::clamp<int64_t>(int64_t{data->m_AutoTowerLeftTime} - subNum, kAutoTowerFloor, INT_MAX));
 }
 
 void Tower::SetAutoTowerTimeLeft(int value) {

@@ -221,8 +221,8 @@ void Tower::DestroyTower(Tower* tower) {
         return;
     // Kept alive until the end of the call, as the caller may hold no other reference.
     const Ptr keep = tower->shared_from_this();
-    const bool gunnerOnFight = tower->GetType() == 0 && tower->m_Area &&
-                               tower->m_Area->m_PlacementType == Type::FightArea;
+    const bool gunnerOnFight =
+        tower->GetType() == 0 && tower->m_Area && tower->m_Area->m_PlacementType == Type::FightArea;
     tower->Destroy(true);
     std::erase(m_AllTowers, keep);
     if (gunnerOnFight)
@@ -264,7 +264,8 @@ void Tower::RefreshTowers() {
                 owned->m_CfgId == tower->GetActorBeanId())
                 continue;
             auto& records = save->m_CardData.m_TowerSceneInfo;
-            const auto record = std::ranges::find_if(records, [&](const auto& r) { return r->m_TowerId == tower->m_Id; });
+            const auto record =
+                std::ranges::find_if(records, [&](const auto& r) { return r->m_TowerId == tower->m_Id; });
             if (record == records.end())
                 continue;
             Save_TowerSceneInfo info = **record;
@@ -301,8 +302,8 @@ void Tower::OnLoadMap() {
         Log::Error("重复进入该逻辑");
     if (!ABLoader::m_ResMgr)
         return;
-    m_AttackRangeResId = ABLoader::GetInstance().LoadPrefab<Template>(
-        kRangeRingBundle, kRangeRingAsset, [](const ResData& data) {
+    m_AttackRangeResId =
+        ABLoader::GetInstance().LoadPrefab<Template>(kRangeRingBundle, kRangeRingAsset, [](const ResData& data) {
             const auto ring = data.As<Template>();
             if (!ring || !m_AttackRangeResId || m_AttackRange)
                 return;

@@ -158,11 +158,10 @@ void Tower::Attack(Vec3 pos, Monster* defender) {
         if (GetType() == 3 && shells && Random::Game().Value() <= shells->m_Add) {
             Emit(*bean, defender, pos);
             std::weak_ptr<Monster> target = defender ? defender->weak_from_this() : std::weak_ptr<Monster>();
-            CounterManager::GetInstance().AddCounter(this, kExtraVolleyDelayMs, 1,
-                                                     [this, bean, target, pos] {
-                                                         if (m_Model)
-                                                             Emit(*bean, target.lock().get(), pos);
-                                                     });
+            CounterManager::GetInstance().AddCounter(this, kExtraVolleyDelayMs, 1, [this, bean, target, pos] {
+                if (m_Model)
+                    Emit(*bean, target.lock().get(), pos);
+            });
         }
         Emit(*bean, defender, pos);
     }
@@ -207,8 +206,8 @@ void Tower::Emit(const t_bullet& bean, Monster* defender, Vec3 pos) {
         }
         if (!bullets)
             continue;
-        std::shared_ptr<Bullet> bullet = bullets->CreateBullet(
-            bean, launch, m_Forward, attack, defender ? defender->shared_from_this() : nullptr, m_Id);
+        std::shared_ptr<Bullet> bullet = bullets->CreateBullet(bean, launch, m_Forward, attack,
+                                                               defender ? defender->shared_from_this() : nullptr, m_Id);
         if (!bullet)
             continue;
         if (m_BuffDatas)
@@ -252,8 +251,10 @@ void Tower::HeadBack() {
     };
     if (m_HeadBackTime <= 1) {
         // The first second levels the pitch, the next two turn to the position's facing.
-        m_BodyStartAngle2 = Lerp(m_BodyStartAngle, Vec3(m_BodyStartAngle.x, rest.y, m_BodyStartAngle.z), m_HeadBackTime);
-        m_HeadStartAngle2 = Lerp(m_HeadStartAngle, Vec3(m_HeadStartAngle.x, rest.y, m_HeadStartAngle.z), m_HeadBackTime);
+        m_BodyStartAngle2 =
+            Lerp(m_BodyStartAngle, Vec3(m_BodyStartAngle.x, rest.y, m_BodyStartAngle.z), m_HeadBackTime);
+        m_HeadStartAngle2 =
+            Lerp(m_HeadStartAngle, Vec3(m_HeadStartAngle.x, rest.y, m_HeadStartAngle.z), m_HeadBackTime);
         turn(model, m_BodyStartAngle2);
         turn(head, m_HeadStartAngle2);
         return;
