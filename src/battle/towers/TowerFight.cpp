@@ -206,8 +206,7 @@ void Tower::Emit(const t_bullet& bean, Monster* defender, Vec3 pos) {
         }
         if (!bullets)
             continue;
-        std::shared_ptr<Bullet> bullet = bullets->CreateBullet(bean, launch, m_Forward, attack,
-                                                               defender ? defender->shared_from_this() : nullptr, m_Id);
+        std::shared_ptr<Bullet> bullet = bullets->CreateBullet(bean, launch, m_Forward, attack, defender, m_Id);
         if (!bullet)
             continue;
         if (m_BuffDatas)

@@ -1,5 +1,6 @@
 #include "battle/towers/tower_hud_wnd.h"
 
+#include "battle/combat/Effects.h"
 #include "battle/mover/TowerMover.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/graphics/Text.h"
@@ -22,8 +23,10 @@ std::string tower_hud_wnd::GetLabel() const {
 }
 
 void tower_hud_wnd::OnInitComponent() {
-    if (m_WinObj)
-        m_Level = m_WinObj->GetComponentInChildren<Text>(true);
+    if (!m_WinObj)
+        return;
+    const TowerHud* hud = m_WinObj->GetComponentInChildren<TowerHud>(true);
+    m_Level = hud && hud->m_txtLevel ? hud->m_txtLevel.Get() : m_WinObj->GetComponentInChildren<Text>(true);
 }
 
 void tower_hud_wnd::OnOpen() {
