@@ -4,6 +4,9 @@
 #include "battle/combat/DamageCal.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/monsters/Monster.h"
+#include "battle/stats/KeJiBuffManager.h"
+#include "battle/stats/PiecesBuffManager.h"
+#include "battle/towers/Tower.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -23,6 +26,8 @@ constexpr float kThousandths = 0.001f;
 // A falling bullet drops three times as fast as it flies.
 constexpr float kFallFactor = 3;
 constexpr float kArcFacing = 0.8f;
+// From this star on a critical hit adds the tower's own bonus.
+constexpr int kStarOfCriticalBonus = 20;
 
 } // namespace
 
@@ -36,7 +41,8 @@ Bullet::~Bullet() {
 
 void Bullet::SetAttaker(int attack) {
     m_Attacker = attack;
-    // TOWERS: m_Tower = the tower of that id.
+    Tower* tower = Tower::GetTower(attack);
+    m_Tower = tower ? tower->shared_from_this() : nullptr;
 }
 
 void Bullet::SetAttaker(std::shared_ptr<Tower> tower) {
@@ -62,7 +68,6 @@ void Bullet::ShowPlacement() {
 }
 
 FlightKind Bullet::Kind() const {
-    // TOWERS: the firing tower's flight kind.
     return m_AttackerCfg ? static_cast<FlightKind>(m_AttackerCfg->t_bullet_type) : FlightKind::Homing;
 }
 
@@ -171,7 +176,10 @@ void Bullet::Hit(Vec3 point) {
 
 void Bullet::HurtMonsters(Vec3 hitPoint) {
     bool area = m_BulletCfg->t_aoe == 1;
-    // TOWERS: burners and freezers whose chip turns single hits into area hits.
+    // Burners and freezers with the chip that turns their single hits into area hits.
+    constexpr int kBurner = 1, kFreezer = 2;
+    if (const int type = m_AttackerCfg ? m_AttackerCfg->t_type : -1; !area && (type == kBurner || type == kFreezer))
+        area = PiecesBuffManager::GetTowerPiecesBuff(type, PiecesEffType::fw单目标改范围) != nullptr;
     if (!area) {
         if (m_Defender)
             HurtMonster(*m_Defender);
@@ -188,12 +196,27 @@ void Bullet::HurtMonsters(Vec3 hitPoint) {
 void Bullet::HurtMonster(Monster& monster) {
     double damage = m_Fight;
     bool critical = false;
-    // TOWERS: health bonus, critical hits and the flying bonus of the firing tower.
+    if (const Tower* tower = m_Tower.get()) {
+        damage *= 1 + tower->GetHPHurt(monster.GetHp(), monster.GetMaxHp());
+        const double chance =
+            tower->GetBaoJiLv(monster.GetMonsterType() != MonsterType::Normal) + tower->GetBaoJiJiLvBase();
+        if (chance > 0 && chance > Random::Game().Range(0, 10000)) {
+            critical = true;
+            double bonus = tower->GetBaoJiHp() + tower->GetBaoJiHpAddBase();
+            if (tower->GetStar() >= kStarOfCriticalBonus && m_AttackerCfg)
+                bonus += m_AttackerCfg->t_unlock_attr20 / 10000.0;
+            if (DamageCal::m_PrintHurtNumber)
+                Log::Info("发生暴击, bj:{0}", bonus);
+            damage *= 1 + bonus;
+        }
+        if (monster.IsFlying())
+            damage = std::nearbyint(damage * (1 + KeJiBuffManager::GetFlyHurt()));
+    }
     const int colour = m_AttackerCfg ? m_AttackerCfg->t_type : 0;
     DamageCal::Cal(damage, &monster, colour, critical);
     if (monster.GetHp() > 0 && m_BuffDatas) {
         for (const BuffData& buff : *m_BuffDatas)
-            monster.AddBuff(buff, nullptr);
+            monster.AddBuff(buff, m_Tower.get());
     }
 }
 

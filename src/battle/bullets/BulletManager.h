@@ -20,6 +20,10 @@ public:
     // in flight.
     std::shared_ptr<Bullet> CreateBullet(const t_bullet& cfg, Vec3 renderPos, Vec3 forward, double fight,
                                          Monster* monster, int attacker);
+    std::shared_ptr<Bullet> CreateBullet(const t_bullet& cfg, Vec3 renderPos, Vec3 forward, double fight,
+                                         const std::shared_ptr<Monster>& monster, int attacker) {
+        return CreateBullet(cfg, renderPos, forward, fight, monster.get(), attacker);
+    }
     void AddBullet(std::shared_ptr<Bullet> bullet);
     // Each play-time frame of a started stage, after the monsters.
     void Update();

@@ -1,6 +1,7 @@
 #include "battle/combat/Effects.h"
 
 #include "assets/bundles/ABLoader.h"
+#include "assets/sound/AudioManager.h"
 #include "battle/driver/BattleManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -36,6 +37,7 @@ void BoomEff::Describe(Fields& fields) {
     fields("autoHide", m_AtuoHide);
     fields("showTime", m_ShowTime);
     fields("distance", m_Distance);
+    fields("sound", m_Sound);
 }
 
 void BoomEff::Show() {
@@ -49,6 +51,8 @@ void BoomEff::Show() {
         const Vec3 toward = Normalized(camera->GetTransform().Position() - transform.Position());
         transform.SetPosition(transform.Position() + toward * m_Distance);
     }
+    if (m_Sound != 0)
+        AudioManager::GetInstance().Play3D(m_Sound, GetTransform().Position());
 }
 
 void BoomEff::Hide() {

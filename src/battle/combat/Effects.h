@@ -28,6 +28,8 @@ public:
     // How far it moves toward the camera, so that the ground does not cut it.
     float m_Distance = 0.5f;
     float m_ShowTimeLeft = 0;
+    // The sound id that it plays where it shows; 0 for none.
+    int m_Sound = 0;
 };
 
 // One pooled hit or death effect, kept by its bundle.

@@ -1,7 +1,12 @@
 #include "battle/driver/BattleManager.h"
 
+#include "assets/bundles/ABLoader.h"
+#include "assets/holders/PrefabPool.h"
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "framework/save/SaveManager.h"
 #include "framework/util/Tool.h"
 #include "ui/facade/IHost.h"
@@ -22,6 +27,7 @@ const ResetAfterRun s_Reset([] {
     BattleManager::m_BattleType = BattleType::None;
     BattleManager::m_PlayState = PlayState::Play;
     BattleManager::s_ChangeMap = nullptr;
+    BattleManager::m_PrefabPool = nullptr;
     IBattle::m_CurrentMapABName.clear();
 });
 
@@ -55,6 +61,30 @@ void BattleManager::UpdateRender() {
             m_Battle->GetInputMessages().m_BaseData.m_LastOnlineTime = Tool::GetTimeStamp();
     }
     SaveManager::GetInstance().Update();
+}
+
+void BattleManager::GetPrefab(const std::string& name, std::function<void(SceneObject*)> findGoCall) {
+    const auto answer = [name, findGoCall] {
+        SceneObject* made = m_PrefabPool ? m_PrefabPool->GetPrefab(name) : nullptr;
+        if (findGoCall)
+            findGoCall(made);
+        else if (made)
+            Scene::Destroy(made);
+    };
+    if (m_PrefabPool)
+        return answer();
+    if (!ABLoader::m_ResMgr)
+        return Log::Error("the effect {0} cannot load before the bundle loader is there", name);
+    ABLoader::GetInstance().LoadPrefabAsync<Template>("effects/eff_holder.jpg", "eff_holder",
+                                                      [answer](const ResData& data) {
+                                                          const auto holder = data.As<Template>();
+                                                          if (!holder)
+                                                              return;
+                                                          SceneObject& pool = Scene::Instantiate(*holder);
+                                                          Scene::KeepAcrossScenes(pool);
+                                                          m_PrefabPool = pool.GetComponentInChildren<PrefabPool>(true);
+                                                          answer();
+                                                      });
 }
 
 SceneObject* BattleManager::ModelParent() {

@@ -8,6 +8,7 @@
 
 namespace spire {
 
+class PrefabPool;
 class SceneObject;
 
 class BattleManager {
@@ -23,6 +24,10 @@ public:
     static void Restart() { m_battleTime = 0; }
     // Saves at once, closes the save file and releases the battle.
     static void Destroy();
+
+    // Hands a new object made from the shared effect template `name` to `findGoCall`: null when the holder of the
+    // shared templates has none of that name. The holder loads on first demand and stays for the run.
+    static void GetPrefab(const std::string& name, std::function<void(SceneObject*)> findGoCall);
 
     // The parent of the battle's models and effects: the host's object, or the top of the scene without a host.
     static SceneObject* ModelParent();
@@ -41,6 +46,7 @@ public:
     // A change of map: the running battle is saved and released, and one of that kind starts on the same save. The
     // stage-selection windows call it; the game-scene procedure fills it in.
     static inline std::function<void(BattleType)> s_ChangeMap;
+    static inline Handle<PrefabPool> m_PrefabPool;
 
     // How each kind of battle is made. Filled in by the kinds themselves, so that this file names none of them.
     // Returns the one that it replaces; null makes that kind nothing.

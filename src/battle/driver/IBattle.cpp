@@ -6,7 +6,14 @@
 #include "battle/combat/DamageCal.h"
 #include "battle/monsters/Monster.h"
 #include "battle/monsters/MonsterSpawManager.h"
+#include "battle/mover/AutoTower.h"
+#include "battle/mover/TowerMover.h"
+#include "battle/placement/PlacementManager.h"
+#include "battle/towers/Tower.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "framework/timers/CounterManager.h"
 #include "ui/facade/RenderAPI.h"
 
@@ -15,6 +22,8 @@ namespace {
 
 // A scene that is loaded already is announced after this, so that the announcement always follows the creation.
 constexpr int kSameSceneDelayMs = 10;
+// Of the audio listeners of a stage scene only this one's stays.
+constexpr std::string_view kSoundManager = "SoundManager";
 
 } // namespace
 
@@ -46,26 +55,66 @@ void IBattle::LoadStageScene(const std::string& scene) {
                                       }));
 }
 
-void IBattle::CreateCombat(const std::string& spawRows) {
+void IBattle::CreateManagers(const std::string& spawRows) {
+    m_TowerMover = std::make_shared<TowerMover>();
+    m_TowerMover->Init();
+    m_PlacementManager = std::make_shared<PlacementManager>();
+    m_PlacementManager->OnCreate();
     m_MonsterSpawMananger = std::make_shared<MonsterSpawManager>();
     m_MonsterSpawMananger->Init(spawRows);
     m_BulletManager = std::make_shared<BulletManager>();
     Monster::Init();
+    Tower::Init();
     Buff::Init();
+    m_AutoTower = std::make_shared<AutoTower>();
+    m_AutoTower->Init();
 }
 
-void IBattle::ReadCombatMap() {
+void IBattle::ReadMap() {
+    if (m_TowerMover)
+        m_TowerMover->OnLoadMap();
+    LoadTowerScene();
+    Tower::OnLoadMap();
     Monster::OnLoadMap();
     if (m_MonsterSpawMananger)
         m_MonsterSpawMananger->DropRowsWithoutPath();
+    for (AudioListener* listener : Scene::FindComponents<AudioListener>()) {
+        if (listener->GetObject().Name() != kSoundManager)
+            listener->SetEnabled(false);
+    }
 }
 
-void IBattle::UpdateCombat() {
+void IBattle::UpdatePlay() {
+    if (m_TowerMover)
+        m_TowerMover->Update();
+    Tower::StaticUpdateRender();
+    if (!m_BattleStart)
+        return;
     if (m_MonsterSpawMananger)
         m_MonsterSpawMananger->Update();
     Monster::StaticUpdate();
     if (m_BulletManager)
         m_BulletManager->Update();
+}
+
+void IBattle::UpdateAnyState() {
+    Tower::StaticUpdateRenderAny();
+    if (m_AutoTower)
+        m_AutoTower->Update();
+    // Boosters run on the frame's real time, paused or not.
+    const int elapsed = std::max(static_cast<int>(Time::Delta() * 1000), 0);
+    Save_BattleData& data = GetBattleData();
+    const auto countDown = [elapsed](int& clock) { clock = std::max(clock - elapsed, 0); };
+    if (data.m_DoubleMoneyLeftTime > 0)
+        countDown(data.m_DoubleMoneyLeftTime);
+    if (data.m_DoubleSpeedLeftTime > 0)
+        countDown(data.m_DoubleSpeedLeftTime);
+    if (data.m_AutoTowerLeftTime <= 0)
+        countDown(data.m_AutoTowerCooldownTime);
+    if (data.m_DoubleMoneyLeftTime <= 0)
+        countDown(data.m_DoubleMoneyCooldownTime);
+    if (data.m_DoubleSpeedLeftTime <= 0)
+        countDown(data.m_DoubleSpeedCooldownTime);
 }
 
 void IBattle::ClearCombat() {
@@ -76,15 +125,23 @@ void IBattle::ClearCombat() {
         m_MonsterSpawMananger->Destroy();
 }
 
-void IBattle::ReleaseCombat() {
+void IBattle::ReleaseManagers() {
     if (m_MonsterSpawMananger)
         m_MonsterSpawMananger->Destroy();
     m_MonsterSpawMananger = nullptr;
+    m_PlacementManager = nullptr;
     if (m_BulletManager)
         m_BulletManager->Destroy();
     m_BulletManager = nullptr;
+    Tower::ClearTowers();
     Monster::Clear();
     Buff::Destroy();
+    if (m_AutoTower)
+        m_AutoTower->Destroy();
+    m_AutoTower = nullptr;
+    if (m_TowerMover)
+        m_TowerMover->Destroy();
+    m_TowerMover = nullptr;
     // Timers, coins and loads of this battle do nothing from here on.
     m_Alive.Renew();
 }

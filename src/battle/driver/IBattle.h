@@ -75,15 +75,18 @@ public:
 protected:
     // Loads the stage's scene bundle, unless it is loaded already, then readies the map and sends "StartGame".
     void LoadStageScene(const std::string& scene);
-    // The monsters, spawner and bullet pools of a new battle, with the stage's spawn rows.
-    void CreateCombat(const std::string& spawRows);
-    // The spawner, monsters and bullets of a play-time frame of a started stage.
-    void UpdateCombat();
+    // The managers of a new battle: mover, build positions, spawner with the stage's rows, bullet pools, registries
+    // and automatic merger.
+    void CreateManagers(const std::string& spawRows);
+    // The mover and towers of a play-time frame, then, once the stage has started, the spawner, monsters and bullets.
+    void UpdatePlay();
+    // The towers' any-state step, the automatic merger and the booster clocks.
+    void UpdateAnyState();
     // At a result and before a fight-boss restart: monsters, bullets and spawn rows gone.
     void ClearCombat();
-    // Reads the monster paths of the loaded map.
-    void ReadCombatMap();
-    void ReleaseCombat();
+    // The map is read: the mover, the saved or fixed towers, the monster paths; one audio listener stays.
+    void ReadMap();
+    void ReleaseManagers();
     // Sends a scene command to the game-scene procedure.
     static void Send(const std::string& func, const std::string& data = "");
 

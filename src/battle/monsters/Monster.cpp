@@ -6,6 +6,9 @@
 #include "battle/combat/Effects.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/monsters/MonsterSpawManager.h"
+#include "battle/stats/KeJiBuffManager.h"
+#include "battle/stats/PiecesBuffManager.h"
+#include "battle/towers/Tower.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -89,8 +92,10 @@ std::shared_ptr<Monster> Monster::Create(int CfgId, const SpawData& spawData) {
     }
     auto monster = std::make_shared<Monster>(*bean, m_AllId++);
     monster->LoadRes();
-    double hp = spawData.m_HP;
-    // TOWERS: the tech board's reduction of monster and boss health, in a normal battle.
+    // The tech board's reduction, which is 0 outside a normal battle.
+    const double cut = monster->GetMonsterType() == MonsterType::Normal ? KeJiBuffManager::GetMonsterHPSub()
+                                                                        : KeJiBuffManager::GetBossHPSub();
+    const double hp = spawData.m_HP * (1 - cut);
     monster->m_MaxHp = monster->m_Hp = hp;
     monster->m_Money = spawData.m_Money;
     monster->m_Waypoints = path;
@@ -435,7 +440,11 @@ void Monster::AddBuff(const BuffData& buff_data, const Tower* tower) {
         auto buff = std::make_shared<Buff>(*this, buff_data.type);
         float keep = static_cast<float>(buff_data.keep_time) * 0.001f;
         if (tower) {
-            // TOWERS: the tower's attack, and its type's chips that lengthen burns and freezes.
+            buff->m_Fight = Tower::GetTowerAtk(tower->GetActorBeanId(), tower->GetStar(), tower);
+            for (const PiecesEffType longer : {PiecesEffType::ph伤害延长, PiecesEffType::bs冰冻时间}) {
+                if (const PiecesBuff* chip = PiecesBuffManager::GetTowerPiecesBuff(tower->GetType(), longer))
+                    keep += chip->Add();
+            }
         }
         buff->m_KeepTime = keep;
         buff->m_StartTime = BattleManager::m_battleTime;

@@ -4,6 +4,8 @@
 #include "battle/combat/DamageCal.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/monsters/MonsterSpawManager.h"
+#include "battle/placement/PlacementManager.h"
+#include "battle/towers/Tower.h"
 #include "config/TextId.h"
 #include "config/rows/t_globalBean.h"
 #include "config/rows/t_mapBean.h"
@@ -26,8 +28,6 @@ const struct Registration {
 } s_Registration;
 
 constexpr std::string_view kMapNotFound = "地图未找到";
-// Of the audio listeners of a stage scene only this one's stays.
-constexpr std::string_view kSoundManager = "SoundManager";
 
 bool IsBoss(int stage) {
     const t_mapBeanHF* row = t_mapBeanHF::GetConfig(stage);
@@ -57,7 +57,7 @@ void NormalBattle::OnCreate(std::shared_ptr<save_all> info) {
         data.m_MaxStage = std::max(data.m_MaxStage, nearest);
     }
     LoadScene(data.m_Stage);
-    CreateCombat(SpawRowsOf(data.m_Stage));
+    CreateManagers(SpawRowsOf(data.m_Stage));
     m_BattleStartTime = Time::Real();
     DamageCal::BeginStage();
 }
@@ -73,15 +73,16 @@ void NormalBattle::LoadScene(int stage) {
 
 void NormalBattle::OnLoadMap() {
     InitFightArea();
-    LoadTowerScene();
-    ReadCombatMap();
-    for (AudioListener* listener : Scene::FindComponents<AudioListener>()) {
-        if (listener->GetObject().Name() != kSoundManager)
-            listener->SetEnabled(false);
-    }
+    ReadMap();
 }
 
 void NormalBattle::InitFightArea() {
+    UnlockAreas();
+    if (m_PlacementManager)
+        m_PlacementManager->OnLoadMap();
+}
+
+void NormalBattle::UnlockAreas() {
     const t_mapBeanHF* row = t_mapBeanHF::GetConfig(GetCurStage());
     if (!row || row->t_active_area.empty())
         return;
@@ -99,13 +100,23 @@ void NormalBattle::LoadTowerScene() {
     const int stage = GetCurStage();
     if ((events.IsGuideGroup(0) && stage == 1) || (events.IsGuideGroup(1) && stage == 2))
         return;
-    // The saved towers stay in the save until towers can stand on the map again.
+    SaveList<Save_TowerSceneInfo>& towers = GetInputMessages().m_CardData.m_TowerSceneInfo;
+    // From the last record to the first, so that dropping one leaves the walk in place.
+    for (size_t i = towers.size(); i-- > 0;) {
+        if (!towers[i] || !Tower::CreateTower(*towers[i])) {
+            Log::Warning("a saved tower ({0}) cannot stand on the map and is dropped",
+                         towers[i] ? towers[i]->m_CfgId : 0);
+            towers.erase(towers.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }
 
 void NormalBattle::UpdateRender() {
-    if (!m_BattleStart)
-        return;
-    UpdateCombat();
+    UpdatePlay();
+}
+
+void NormalBattle::UpdateAny() {
+    UpdateAnyState();
 }
 
 void NormalBattle::BattleResult(bool success) {
@@ -132,6 +143,7 @@ void NormalBattle::BattleRestartCommon() {
     BattleManager::Restart();
     m_BattleStartTime = Time::Real();
     InitFightArea();
+    Tower::RestartTowers();
     DamageCal::BeginStage();
 }
 
@@ -185,7 +197,7 @@ void NormalBattle::BattleRestart(bool success) {
 }
 
 void NormalBattle::OnRelease() {
-    ReleaseCombat();
+    ReleaseManagers();
     Log::Info("释放battle成功");
 }
 

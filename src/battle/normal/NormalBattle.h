@@ -17,6 +17,7 @@ public:
     void BattleRestart(bool success) override;
     void OnLoadMap() override;
     void UpdateRender() override;
+    void UpdateAny() override;
     void LoadTowerScene() override;
     void OnRelease() override;
 
@@ -29,7 +30,9 @@ public:
     double m_BattleStartTime = 0;
 
 private:
+    // Unlocks the stage's areas and reads the build positions again.
     void InitFightArea();
+    void UnlockAreas();
 };
 
 } // namespace spire

@@ -71,7 +71,7 @@ TEST_F(BattleManagerTest, DestroyReleasesTheBattleButKeepsItsKind) {
 
     // A kind that nobody makes creates nothing, and a new battle restarts the clock.
     BattleManager::m_battleTime = 5;
-    BattleManager::Init(m_Save, BattleType::Elite);
+    BattleManager::Init(m_Save, BattleType::None);
     EXPECT_EQ(BattleManager::m_Battle, nullptr);
     EXPECT_EQ(BattleManager::m_battleTime, 0);
 }
