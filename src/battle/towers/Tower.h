@@ -147,6 +147,8 @@ public:
     void Emit(const t_bullet& bean, Monster* defender, Vec3 pos);
     void OnAfterAttack();
     bool IsOverHead(const Monster& m) const;
+    // Battle-clock seconds of the last shot.
+    float GetLastAttackTime() const { return m_LastAttackTime; }
     Vec3 GetHeadPosition() const;
     void StopAttackSound();
     void ShowGWEff(int delay);
