@@ -26,10 +26,7 @@ float Unless(float value) {
 }
 
 int Param(const t_piecesBean& row) {
-    const std::optional<int> value = ParseNumber<int>(row.t_param2);
-    if (!value)
-        Log::Error("t_piecesBean.csv: row {0}: t_param2 \"{1}\" is not a whole number", row.t_id, row.t_param2);
-    return value.value_or(0);
+    return PiecesBuff::ParamOf(row);
 }
 
 } // namespace

@@ -30,7 +30,8 @@ namespace {
 using Type = PlacementArea::PlacementType;
 
 constexpr float kAreaTweenSeconds = 0.1f;
-constexpr double kChanceScale = 10000;
+// The special tower's chance is in ten-thousandths.
+constexpr int kChanceScale = 10000;
 // The label of the special tower, whatever its level.
 constexpr std::string_view kSpecialLabel = "??";
 constexpr const char* kRangeRingBundle = "effects/attack_range.jpg";
@@ -69,6 +70,11 @@ void ShowBorn(Vec3 position) {
         if (effect)
             effect->GetTransform().SetPosition(position);
     });
+}
+
+// The save record of a tower, or the end of the list.
+SaveList<Save_TowerSceneInfo>::iterator RecordOf(SaveList<Save_TowerSceneInfo>& records, int towerId) {
+    return std::ranges::find_if(records, [&](const auto& record) { return record->m_TowerId == towerId; });
 }
 
 } // namespace
@@ -188,7 +194,7 @@ Tower* Tower::CreateRandom() {
                     m_SpeicalTowreRad = row->t_int;
             }
             // With nothing else to draw, the special tower is all there is.
-            if (!taken || Random::Game().Range(0, 10000) <= m_SpeicalTowreRad)
+            if (!taken || Random::Game().Range(0, kChanceScale) <= m_SpeicalTowreRad)
                 taken = special;
         }
         if (taken)
@@ -302,9 +308,14 @@ void Tower::CheckFightJiQiang() {
 }
 
 void Tower::StaticUpdateRenderAny() {
+    ForEach(&Tower::UpdateAny);
+}
+
+void Tower::ForEach(void (Tower::*step)()) {
+    // Over a copy, since a step may merge, sell or replace towers.
     m_Temp = m_AllTowers;
     for (const Ptr& tower : m_Temp)
-        tower->UpdateAny();
+        (tower.get()->*step)();
     m_Temp.clear();
 }
 
@@ -357,8 +368,7 @@ void Tower::Destroy(bool removeLocalData) {
     if (removeLocalData && IsNormal()) {
         if (save_all* save = BattleSave()) {
             auto& records = save->m_CardData.m_TowerSceneInfo;
-            const auto record = std::ranges::find_if(records, [&](const auto& r) { return r->m_TowerId == m_Id; });
-            if (record != records.end())
+            if (const auto record = RecordOf(records, m_Id); record != records.end())
                 records.erase(record);
         }
     }
@@ -433,7 +443,7 @@ void Tower::OnChangeTowerInfo() {
     if (!save)
         return;
     auto& records = save->m_CardData.m_TowerSceneInfo;
-    auto record = std::ranges::find_if(records, [&](const auto& r) { return r->m_TowerId == m_Id; });
+    auto record = RecordOf(records, m_Id);
     if (record == records.end()) {
         records.push_back(std::make_shared<Save_TowerSceneInfo>());
         record = records.end() - 1;

@@ -166,6 +166,7 @@ public:
 
 private:
     static Tower* Register(Ptr tower);
+    static void ForEach(void (Tower::*step)());
     static Ptr Make();
     void LoadRender(const std::string& res);
     void OnRenderLoaded(const ResData& data);

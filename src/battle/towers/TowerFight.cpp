@@ -44,10 +44,7 @@ bool DoubleSpeed() {
 } // namespace
 
 void Tower::StaticUpdateRender() {
-    m_Temp = m_AllTowers;
-    for (const Ptr& tower : m_Temp)
-        tower->Update();
-    m_Temp.clear();
+    ForEach(&Tower::Update);
 }
 
 void Tower::Update() {
