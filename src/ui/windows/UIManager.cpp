@@ -157,6 +157,8 @@ void UIManager::OnTemplateLoaded(const ResData& data) {
         SetEnableMask(false);
         try {
             window->m_WinObj = &Scene::Instantiate(*source, layer);
+            // So that a window's objects are found by a path that names it.
+            window->m_WinObj->SetName(window->m_WindowName);
         } catch (const Failure& failure) {
             return Log::Error(failure.what());
         }
