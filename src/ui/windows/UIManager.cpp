@@ -268,6 +268,13 @@ void UIManager::HideAll() {
     ObjectAPI::SetActive(State::GetInstance().m_GlobalUI, false);
 }
 
+std::vector<std::string_view> UIManager::RegisteredClasses() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, create] : Classes())
+        names.push_back(name);
+    return names;
+}
+
 void UIManager::Register(std::string_view name, WindowPtr (*create)()) {
     Classes()[name] = create;
 }
