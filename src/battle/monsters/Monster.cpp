@@ -30,7 +30,7 @@ constexpr std::string_view kCameraPath = "all_config/camera_root/Camera";
 constexpr std::string_view kHudBundle = "ui/monster_hud_wnd.jpg";
 constexpr std::string_view kHudName = "monster_hud_wnd";
 constexpr float kBlend = 0.3f;
-// How near a node counts as reached: the end of the path, and any other node.
+// How near a node counts as reached without stepping onto it: the end of the path, and any other node.
 constexpr float kReachLast = 0.01f;
 constexpr float kReachNode = 0.1f;
 constexpr int kNormalDeathMs = 2000;
@@ -196,35 +196,8 @@ void Monster::UpdateRender() {
     if (m_MoveFinish)
         return;
     const float dt = Time::Delta();
-    const MoveNodes& nodes = *m_Waypoints;
-    if (!nodes.empty()) {
-        const MoveNode* target = nodes[m_WaypointIndex].get();
-        const float d = Distance(m_Position, target->m_Pos);
-        const bool last = m_WaypointIndex + 1 == nodes.size();
-        if (d <= (last ? kReachLast : kReachNode) || d > m_LastDist) {
-            m_LastDist = FLT_MAX;
-            if (++m_WaypointIndex == nodes.size()) {
-                m_MoveFinish = true;
-                PlayAnimation("move", kBlend);
-                if (!std::exchange(s_LostThisStage, true)) {
-                    if (IBattle* battle = BattleManager::GetBattle())
-                        battle->BattleResult(false);
-                }
-                return;
-            }
-            target = nodes[m_WaypointIndex].get();
-            if (target->m_Start) {
-                if (m_WaypointIndex + 1 < nodes.size())
-                    SetForward(Normalized(nodes[m_WaypointIndex + 1]->m_Pos - target->m_Pos));
-                SetPosition(target->m_Pos);
-            } else {
-                Walk(target->m_Pos, dt);
-            }
-        } else {
-            m_LastDist = d;
-            Walk(target->m_Pos, dt);
-        }
-    }
+    if (m_Waypoints && !m_Waypoints->empty() && Advance(*m_Waypoints, dt * GetMoveSpeed()))
+        return;
     if (SceneObject* root = m_Root) {
         Transform& transform = root->GetTransform();
         const Vec3 facing = Lerp(transform.Forward(), m_Forward, GetMoveSpeed() * dt * 10);
@@ -250,9 +223,39 @@ void Monster::UpdateRender() {
     m_UpdateBuffs.clear();
 }
 
-void Monster::Walk(Vec3 target, float dt) {
-    m_Forward = Normalized(target - m_Position);
-    m_Position += m_Forward * dt * GetMoveSpeed();
+bool Monster::Advance(const MoveNodes& nodes, float step) {
+    // The whole step is walked, through as many nodes as it passes, so that the pace is the same at any frame rate.
+    for (;;) {
+        const MoveNode& target = *nodes[m_WaypointIndex];
+        const float d = Distance(m_Position, target.m_Pos);
+        const bool last = m_WaypointIndex + 1 == nodes.size();
+        if (d > step && d > (last ? kReachLast : kReachNode)) {
+            m_Forward = Normalized(target.m_Pos - m_Position);
+            m_Position += m_Forward * step;
+            return false;
+        }
+        if (d <= step) {
+            m_Position = target.m_Pos;
+            step -= d;
+        }
+        if (++m_WaypointIndex == nodes.size()) {
+            m_MoveFinish = true;
+            PlayAnimation("move", kBlend);
+            if (!std::exchange(s_LostThisStage, true)) {
+                if (IBattle* battle = BattleManager::GetBattle())
+                    battle->BattleResult(false);
+            }
+            return true;
+        }
+        const MoveNode& next = *nodes[m_WaypointIndex];
+        if (next.m_Start) {
+            // A new line begins: the walker is put onto it, facing along it, and walks on next frame.
+            if (m_WaypointIndex + 1 < nodes.size())
+                SetForward(Normalized(nodes[m_WaypointIndex + 1]->m_Pos - next.m_Pos));
+            m_Position = next.m_Pos;
+            return false;
+        }
+    }
 }
 
 float Monster::GetMoveSpeed() {

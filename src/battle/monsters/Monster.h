@@ -99,12 +99,14 @@ private:
     void LoadRes();
     void OnLoadRes(const ResData& data);
     void OnLoadHud(const ResData& data);
-    void Walk(Vec3 target, float dt);
+    // Walks `step` along the path; true once the end is reached.
+    bool Advance(const MoveNodes& nodes, float step);
     void SetActiveHud(bool active);
     // Removes the buffs and their effects.
     void ClearBuffs();
 
     const MoveNodes* m_Waypoints = nullptr;
+    // The node walked to.
     size_t m_WaypointIndex = 0;
     int m_Id = 0;
     int64_t m_Money = 0;
@@ -124,7 +126,6 @@ private:
     Vec3 m_Position{10000, 10000, 10000};
     Vec3 m_Forward{0, 0, 1};
     bool m_MoveFinish = false;
-    float m_LastDist = FLT_MAX;
     ABRequestPtr m_ResId;
     ABRequestPtr m_HPResId;
     // Ends with the monster's resources, so that a model or a timer that comes late does nothing.
