@@ -5,6 +5,7 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/elite/EliteBattle.h"
 #include "battle/placement/PlacementManager.h"
+#include "battle/towers/TowerEffects.h"
 #include "battle/towers/TowerRender.h"
 #include "config/GlobalSetting.h"
 #include "config/TextId.h"
@@ -66,10 +67,9 @@ std::string LabelOf(int cfgId, int level) {
 
 // Where a new tower's appearance is shown.
 void ShowBorn(Vec3 position) {
-    BattleManager::GetPrefab(kBornEffect, [position](SceneObject* effect) {
-        if (effect)
-            effect->GetTransform().SetPosition(position);
-    });
+    const IBattle* battle = BattleManager::GetBattle();
+    ShowEffect(kBornEffect, battle ? battle->GetGuard() : Guard(),
+               [position](SceneObject& effect) { effect.GetTransform().SetPosition(position); });
 }
 
 // The save record of a tower, or the end of the list.
@@ -431,7 +431,7 @@ bool Tower::IsSpecialAddLevel(int level) const {
 
 void Tower::SetLevel(int level) {
     m_Level = level;
-    if (m_Render)
+    if (m_Model)
         RenderAPI::GRenderEvent().OnHudLevel(m_Id, IsSpecialTower() ? -1 : level);
     OnChangeTowerInfo();
 }
