@@ -48,7 +48,7 @@ TEST_F(EnterTest, TheFirstLaunchShowsTheIntroAndStartingWritesASaveThatTheNextLa
                                       "send AddItem 9002 500\n"));
     // Nothing is entered until the intro has been tapped away and the game started.
     EXPECT_EQ(first["save"], Json());
-    EXPECT_EQ(first["windows"], Json::List({"login_wnd"}));
+    EXPECT_EQ(first["windows"], Json::List({"tip_wnd", "login_wnd"}));
 
     const Json second = StateOf(Launch("enter\nstate\n"));
     const Json& battle = second["save"]["m_BattleData"];
@@ -63,8 +63,22 @@ TEST_F(EnterTest, TheSecondLaunchGoesStraightToTheLoginAndItsStartButton) {
                                       "tap login_wnd/m_btnStart\n"
                                       "wait 3\n"
                                       "state\n"));
-    EXPECT_EQ(state["windows"], Json::List({}));
+    EXPECT_EQ(state["windows"], Json::List({"tip_wnd"}));
     EXPECT_NE(state["save"], Json());
+}
+
+TEST_F(EnterTest, TheRestartAsksFirstAndOnlyTheRedAnswerStartsANewGame) {
+    Launch("enter\nsend AddItem 9002 500\n");
+    constexpr std::string_view kAsk = "until login_wnd\ntap login_wnd/m_btnReg\n";
+    const std::string kAnswer = "tap GlobalCanvas/Popup/dialog_wnd/WindowContent/frame/Menu/slot{0}\n";
+    const Json kept = StateOf(Launch(std::string(kAsk) + Format(kAnswer, 0) + "state\n"));
+    EXPECT_EQ(kept["windows"], Json::List({"tip_wnd", "login_wnd"}));
+    EXPECT_EQ(kept["save"], Json()) << "keeping the game entered it";
+
+    const Json restarted = StateOf(Launch(std::string(kAsk) + Format(kAnswer, 1) + "wait 3\nstate\n"));
+    EXPECT_EQ(restarted["save"]["m_BattleData"]["m_Diamond"], Json(0));
+    const Json again = StateOf(Launch("enter\nstate\n"));
+    EXPECT_EQ(again["save"]["m_BattleData"]["m_Diamond"], Json(0)) << "the old save came back";
 }
 
 } // namespace

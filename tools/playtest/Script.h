@@ -20,6 +20,8 @@ public:
     // One line for each form of each command.
     static std::string Usage();
 
+    Driver& GetDriver() { return m_Driver; }
+
     // The game's state as `state` prints it: one line of JSON.
     std::string StateLine() const;
     // Taps the middle of a shown control, "WINDOW/FIELD" or "WINDOW/FIELD#N", or of an object below "GlobalUI/".

@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "engine/platform/CommandLine.h"
+#include "playtest/Gallery.h"
 #include "playtest/Script.h"
 
 #include <iostream>
@@ -11,7 +12,11 @@ int main(int argc, char** argv) {
     std::string mode;
     CommandLine commandLine("playtest", "Plays Spirefold without a display, by the commands on standard input:\n\n" +
                                             Script::Usage());
-    commandLine.Option("mode", mode, "\"preview\" starts with an empty scene in place of the game");
+    std::string folder;
+    commandLine.Option("mode", mode,
+                       "\"preview\" starts with an empty scene in place of the game; \"gallery\" takes a picture of "
+                       "every window into FOLDER, and fails when one of them is faulty");
+    commandLine.Option("FOLDER", folder, "Where \"gallery\" puts its pictures");
     options.game.AddTo(commandLine);
     commandLine.Option("--seed", options.seed, "Of the random numbers");
     commandLine.Option("--fps", options.fps, "Frames in a second of the virtual clock", 1, 1000);
@@ -23,9 +28,11 @@ int main(int argc, char** argv) {
     commandLine.Flag("--no-tutorial", noTutorial, "Play without the tutorial");
 
     return commandLine.Run(argc, argv, [&]() -> Status {
-        if (!mode.empty() && mode != "preview")
+        if (!mode.empty() && mode != "preview" && mode != "gallery")
             return Failure("there is no mode \"{0}\"", mode);
-        options.launch = mode.empty();
+        if ((mode == "gallery") != !folder.empty())
+            return Failure(mode == "gallery" ? "gallery needs a FOLDER" : "only gallery takes a FOLDER");
+        options.launch = mode != "preview";
         options.game.tutorial = !noTutorial;
         if (language)
             options.game.language = static_cast<int>(*language);
@@ -35,6 +42,7 @@ int main(int argc, char** argv) {
             options.game.dataFolder = scratch.Path();
 
         Driver driver(options);
-        return Script(driver, std::cout).RunAll(std::cin);
+        Script script(driver, std::cout);
+        return mode == "gallery" ? RunGallery(script, folder) : script.RunAll(std::cin);
     });
 }

@@ -4,6 +4,7 @@
 #include "app/procedures/GameLogic.h"
 #include "app/wiring/StandIns.h"
 #include "engine/core/Log.h"
+#include "screens/common/loading_wnd.h"
 #include "ui/windows/UIManager.h"
 
 namespace spire {
@@ -52,11 +53,11 @@ std::any ScriptMain::OnMono2GameDll(const std::string& func, const Params& datas
         return {};
     }
     if (func == "open_loading_wnd") {
-        StandIns::OpenLoading(nullptr);
+        loading_wnd::OpenLoading(nullptr);
         return {};
     }
     if (func == "close_loading_wnd") {
-        StandIns::CloseLoading(1000, nullptr);
+        loading_wnd::CloseLoading(1000, nullptr);
         return {};
     }
     if (func == "CGamePro_Scene_GoalChanged")

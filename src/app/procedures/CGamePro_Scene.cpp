@@ -6,6 +6,7 @@
 #include "config/GlobalSetting.h"
 #include "framework/util/Tool.h"
 #include "player/BagManager.h"
+#include "screens/common/loading_wnd.h"
 #include "screens/login/login_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -43,7 +44,7 @@ void CGamePro_Scene::UnInit() {
 void CGamePro_Scene::Tick() {
     switch (m_Status) {
     case SceneStatus::StartBattleLogic:
-        StandIns::OpenLoading([] { UIManager::CloseWindow(login_wnd::kClassName); });
+        loading_wnd::OpenLoading([] { UIManager::CloseWindow(login_wnd::kClassName); });
         m_Status = SceneStatus::SceneLoop;
         break;
     case SceneStatus::Login:
@@ -56,11 +57,11 @@ void CGamePro_Scene::Tick() {
 
 std::string CGamePro_Scene::OnSceneEvent(const std::string& func, const std::string& data) {
     if (func == "StartGame") {
-        StandIns::CloseLoading(kCloseLoadingMs, [this] { EnterBattle(); });
+        loading_wnd::CloseLoading(kCloseLoadingMs, [this] { EnterBattle(); });
     } else if (func == "StartGameAgain") {
         OpenStartBanner();
     } else if (func == "GameChangeMap_Elite") {
-        StandIns::OpenLoading([this] { GameChangeMap_Elite(); });
+        loading_wnd::OpenLoading([this] { GameChangeMap_Elite(); });
     } else if (func == "BattleResult") {
         StandIns::OpenOrSkip("battle_result_wnd", {data, BattleType::Normal});
     } else if (func == "BattleResultElite") {

@@ -16,6 +16,7 @@
 #include "net/NetworkManager.h"
 #include "net/dispatch/PacketHandlerManager.h"
 #include "screens/login/login_wnd.h"
+#include "ui/common/CommonUIManager.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
 
@@ -81,7 +82,7 @@ void GameLogic::InitStaticMemeber() {
 
 void GameLogic::ReleaseStaticMember() {
     TowerGrowUpManager::GetInstance().Destroy();
-    StandIns::CloseCommonWindows();
+    CommonUIManager::Destroy();
     MessageManager::UnregMessages();
     MessageManagerHF::UnregMessages();
     NetworkManager::Destroy();

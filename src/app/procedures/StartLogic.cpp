@@ -13,6 +13,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "ui/common/CommonUIManager.h"
 #include "ui/facade/RenderAPI.h"
 
 namespace spire {
@@ -109,7 +110,7 @@ int StartLogic::ScreenWidth(int displayWidth, int displayHeight, int height) {
 }
 
 void StartLogic::OnAppInitOk() {
-    StandIns::OpenCommonWindows();
+    CommonUIManager::Init();
     SetNextProc(s_ProcLogIn.get());
 }
 

@@ -9,14 +9,6 @@ namespace spire {
 
 class StandIns {
 public:
-    // The loading screen: `afterLoad` runs once it is up, `afterClose` once it has gone, at least a second later.
-    static void OpenLoading(Action afterLoad);
-    static void CloseLoading(int delayMs, Action afterClose);
-
-    // The toasts, which stay open for the whole run.
-    static void OpenCommonWindows();
-    static void CloseCommonWindows();
-
     // Opens a window by class, with no parent. A missing class is logged, and then `ifMissing` runs at once in place
     // of what the window would have run.
     static WindowPtr OpenOrSkip(const std::string& classEnum, Params param, const Action& ifMissing = nullptr);

@@ -4,7 +4,13 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/frame/CoverPass.h"
 #include "engine/render/frame/FrameRenderer.h"
+#include "engine/render/gpu/RenderTarget.h"
+
+#include <algorithm>
+#include <chrono>
 
 #include <epoxy/gl.h>
 
@@ -67,6 +73,32 @@ Bitmap Graphics::Capture() {
     for (uint32_t& pixel : picture.pixels)
         pixel |= kBlack.Pack();
     return picture;
+}
+
+double Graphics::FloorMilliseconds(int repeats) {
+    // A picture with detail, so that reading it costs what reading a real one does.
+    constexpr int kSide = 512;
+    Bitmap picture({kSide, kSide});
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            picture.At(x, y) = Color{x / float(kSide), y / float(kSide), ((x ^ y) & 255) / 255.f, 0.8f}.Pack();
+    }
+    Texture texture(std::move(picture));
+    CoverPass pass("floor", "oColor = texture(uInput0, vUv);");
+    RenderTarget target(RenderTarget::Planes::Color);
+
+    std::vector<double> times;
+    for (int i = 0; i < std::max(repeats, 1); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        target.Begin(Screen::PixelSize());
+        RenderTarget::ClearColor(kBlack);
+        texture.Bind(0);
+        pass.Draw(BlendMode::Alpha);
+        Finish();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::nth_element(times, times.begin() + static_cast<ptrdiff_t>(times.size() / 2));
+    return times[times.size() / 2];
 }
 
 } // namespace spire

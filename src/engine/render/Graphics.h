@@ -36,6 +36,10 @@ public:
 
     // Draws the scene as it stands, and gives the game's display without any bars at its sides.
     static Bitmap Capture();
+
+    // The least that any frame costs here, in milliseconds: a clear, one blended textured quad over the whole
+    // display, and the wait for it. The median of `repeats`. Needs a context.
+    static double FloorMilliseconds(int repeats);
 };
 
 } // namespace spire

@@ -25,6 +25,7 @@
 #include "player/PlayerBaseManager.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/login/CheckIp.h"
+#include "ui/common/dialog_wnd.h"
 #include "ui/effects/AnimaitonEvt.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -206,20 +207,18 @@ void login_wnd::OnClickGoBattle() {
 
 void login_wnd::OnClickReStart() {
     Preferences::SetInt(kEverLogin, 1);
-    const WindowPtr dialog = UIManager::OpenWindow("dialog_wnd", shared_from_this());
-    if (!dialog)
-        return;
     // The message box reports the chosen caption; only the second one starts over.
-    dialog->SetUserData({RenderAPI::GetTextByLanId(TextId::kRestartQuestion),
-                         std::vector<std::string>{RenderAPI::GetTextByLanId(TextId::kRestartKeep),
-                                                  RenderAPI::GetTextByLanId(TextId::kRestartConfirm)},
-                         std::function<void(const std::string&)>(Guarded(this, [this](const std::string& chosen) {
-                             if (chosen != RenderAPI::GetTextByLanId(TextId::kRestartConfirm))
-                                 return;
-                             if (const Status removed = Files::Remove(SavePath()); !removed)
-                                 return Log::Error(removed.Error());
-                             OnClickGoBattle();
-                         }))});
+    UIManager::OpenWindowEX<dialog_wnd>(shared_from_this())
+        ->ShowDialog(RenderAPI::GetTextByLanId(TextId::kRestartQuestion),
+                     std::vector<std::string>{RenderAPI::GetTextByLanId(TextId::kRestartKeep),
+                                              RenderAPI::GetTextByLanId(TextId::kRestartConfirm)},
+                     Guarded(this, [this](const std::string& chosen) {
+                         if (chosen != RenderAPI::GetTextByLanId(TextId::kRestartConfirm))
+                             return;
+                         if (const Status removed = Files::Remove(SavePath()); !removed)
+                             return Log::Error(removed.Error());
+                         OnClickGoBattle();
+                     }));
 }
 
 void login_wnd::InitResetSaveData(save_all& save, int64_t now) {

@@ -157,6 +157,8 @@ void UIManager::OnTemplateLoaded(const ResData& data) {
         SetEnableMask(false);
         try {
             window->m_WinObj = &Scene::Instantiate(*source, layer);
+            // So that a window's objects are found by a path that names it.
+            window->m_WinObj->SetName(window->m_WindowName);
         } catch (const Failure& failure) {
             return Log::Error(failure.what());
         }
@@ -264,6 +266,13 @@ void UIManager::SetEnableMask(bool enable) {
 
 void UIManager::HideAll() {
     ObjectAPI::SetActive(State::GetInstance().m_GlobalUI, false);
+}
+
+std::vector<std::string_view> UIManager::RegisteredClasses() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, create] : Classes())
+        names.push_back(name);
+    return names;
 }
 
 void UIManager::Register(std::string_view name, WindowPtr (*create)()) {

@@ -53,6 +53,8 @@ public:
     static void HideAll();
 
     static void Register(std::string_view name, WindowPtr (*create)());
+    // The names of every window class that can be opened by name, in order.
+    static std::vector<std::string_view> RegisteredClasses();
 
     static inline Handle<Camera> m_UICamera;
 

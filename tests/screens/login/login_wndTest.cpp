@@ -106,14 +106,5 @@ TEST_F(login_wndTest, AnUnreadableSaveIsSetAsideAndANewGameBegins) {
     EXPECT_TRUE(SaveManager::GetInstance().LoadSaveData());
 }
 
-TEST_F(login_wndTest, TheRestartWithoutAMessageBoxLeavesTheSaveAlone) {
-    Files::Replace(SavePath(), SaveFile::Encode(save_all{})).OrThrow();
-    const std::string before = *Files::Read(SavePath());
-    // No window is open, so no message box can ask.
-    std::make_shared<login_wnd>()->OnClickReStart();
-    EXPECT_EQ(*Files::Read(SavePath()), before);
-    EXPECT_EQ(s_Created, 0);
-}
-
 } // namespace
 } // namespace spire

@@ -1,0 +1,123 @@
+#include "playtest/Gallery.h"
+
+#include "config/Items.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/graphics/Text.h"
+#include "playtest/Script.h"
+#include "ui/windows/UIManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+
+namespace spire {
+namespace {
+
+constexpr double kLongestOpening = 5;
+// Popups pop in; their picture is taken once they stand still.
+constexpr double kEntrance = 0.8;
+// Always open, or opened only by the start-up.
+constexpr std::string_view kLeftOut[] = {"tip_wnd", "login_wnd"};
+
+std::string HexOf(char32_t character) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(character));
+    return digits;
+}
+
+Rect ScreenRect() {
+    const SceneObject* canvas = Scene::Find("GlobalUI/GlobalCanvas");
+    const RectTransform* rect = canvas ? canvas->GetComponent<RectTransform>() : nullptr;
+    if (!rect)
+        throw Failure("there is no GlobalUI/GlobalCanvas");
+    const std::array<Vec3, 4> corners = rect->WorldCorners();
+    return {Vec2(corners[0]), Vec2(corners[2])};
+}
+
+std::string PathOf(const SceneObject& object, const SceneObject& root) {
+    std::string path = object.Name();
+    for (const SceneObject* parent = object.Parent(); parent && parent != &root; parent = parent->Parent())
+        path = parent->Name() + "/" + path;
+    return path;
+}
+
+// What is wrong with a window that is shown.
+std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
+    static const std::regex kMissingTextId(R"(\d{7}\.)");
+    std::vector<std::string> faults;
+    window.ForEach([&](SceneObject& object) {
+        if (!object.IsActiveInScene())
+            return;
+        if (Text* text = object.GetComponent<Text>(); text && !text->GetText().empty()) {
+            if (text->Layout().Overflows())
+                faults.push_back(Format("{0}: \"{1}\" overflows its box", PathOf(object, window), text->GetText()));
+            if (const std::optional<char32_t> glyph = text->Layout().MissingGlyph())
+                faults.push_back(Format("{0}: no font has U+{1}", PathOf(object, window), HexOf(*glyph)));
+            if (std::regex_match(text->GetText(), kMissingTextId))
+                faults.push_back(Format("{0}: the text id {1} is missing", PathOf(object, window), text->GetText()));
+        }
+        if (object.GetComponent<Selectable>()) {
+            if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+                const std::array<Vec3, 4> corners = rect->WorldCorners();
+                const Rect box{Vec2(corners[0]), Vec2(corners[2])};
+                const Rect room = screen.Grown(Vec2(1));
+                if (box.Width() > 0 && box.Height() > 0 && !(room.Contains(box.min) && room.Contains(box.max)))
+                    faults.push_back(Format("{0}: the control lies off the screen", PathOf(object, window)));
+            }
+        }
+    });
+    return faults;
+}
+
+} // namespace
+
+Status RunGallery(Script& script, const std::string& folder) {
+    Files::MakeFolders(folder).OrThrow();
+    script.RunLine("enter");
+    // Holdings of a player some hours in.
+    for (const auto& [item, count] : {std::pair(ItemId::kDiamonds, 4860),
+                                      {ItemId::kSupplies, 32000},
+                                      {ItemId::kMedals, 240},
+                                      {ItemId::kBuildLevelMaterial, 12},
+                                      {ItemId::kBuildPositionMaterial, 9}})
+        script.RunLine(Format("send AddItem {0} {1}", item, count));
+    script.RunLine("wait 1");
+
+    const Rect screen = ScreenRect();
+    std::vector<std::string> faults;
+    for (const std::string_view name : UIManager::RegisteredClasses()) {
+        if (std::ranges::find(kLeftOut, name) != std::end(kLeftOut))
+            continue;
+        const size_t errorsBefore = script.GetDriver().Errors().size();
+        const WindowPtr window = UIManager::OpenWindow(name);
+        if (!window) {
+            faults.push_back(Format("{0}: cannot be opened", name));
+            continue;
+        }
+        try {
+            script.GetDriver().WaitUntil([&] { return window->IsShown(); }, kLongestOpening, Format("{0}", name));
+        } catch (const Failure& failure) {
+            faults.push_back(Format("{0}: {1}", name, failure.what()));
+            UIManager::CloseWindow(window);
+            continue;
+        }
+        script.GetDriver().Wait(kEntrance);
+        script.GetDriver().Shot(Files::Join(folder, Format("{0}.png", name)));
+        for (const std::string& fault : Inspect(*window->GetWindowObj(), screen))
+            faults.push_back(Format("{0}: {1}", name, fault));
+        const std::vector<std::string>& errors = script.GetDriver().Errors();
+        for (size_t i = errorsBefore; i < errors.size(); ++i)
+            faults.push_back(Format("{0}: logged \"{1}\"", name, errors[i]));
+        UIManager::CloseWindow(window);
+        script.GetDriver().Wait(1);
+    }
+    if (faults.empty())
+        return {};
+    return Failure("{0} faults:\n  {1}", faults.size(), Join(faults, "\n  "));
+}
+
+} // namespace spire

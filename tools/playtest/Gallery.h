@@ -1,0 +1,17 @@
+// A picture of every window of the game, and what is wrong with each.
+#pragma once
+
+#include "engine/core/Result.h"
+
+#include <string>
+
+namespace spire {
+
+class Script;
+
+// Enters the game, fills the save as in a game well under way, and opens every window class in turn, leaving
+// `folder/<class>.png`. Fails, listing them, when a text overflows its box, a glyph or text id is missing, an error is
+// logged, or a control lies off the screen.
+Status RunGallery(Script& script, const std::string& folder);
+
+} // namespace spire
