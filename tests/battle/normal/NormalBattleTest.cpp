@@ -1,6 +1,8 @@
 #include "battle/normal/NormalBattle.h"
 
 #include "battle/driver/BattleManager.h"
+#include "battle/monsters/Monster.h"
+#include "battle/monsters/MonsterSpawManager.h"
 #include "config/rows/t_mapBean.h"
 #include "support/TablesTest.h"
 
@@ -63,6 +65,43 @@ TEST_F(NormalBattleTest, EveryStageOfTheTableHasAScene) {
     for (const int stage : t_mapBeanHF::GetKeys())
         EXPECT_FALSE(NormalBattle::SceneOf(stage).empty()) << stage;
     EXPECT_TRUE(NormalBattle::SceneOf(100000).empty());
+}
+
+} // namespace
+} // namespace spire
+
+namespace spire {
+namespace {
+
+using StagesTest = TablesTest;
+
+TEST_F(StagesTest, EveryFifthStageEndsWithItsBossAndTheFirstTwoPayForThreeTowersEach) {
+    ASSERT_GE(t_mapBeanHF::GetKeys().size(), 20u);
+    for (const int stage : t_mapBeanHF::GetKeys()) {
+        const t_mapBeanHF& row = t_mapBeanHF::Require(stage);
+        MonsterSpawManager spawner;
+        spawner.Init(row.t_spaw_monster);
+        int64_t gold = 0;
+        int count = 0;
+        for (const SpawData& spawn : spawner.m_SpawDatas) {
+            gold += spawn.m_Money * spawn.m_Count;
+            count += spawn.m_Count;
+        }
+        EXPECT_EQ(spawner.m_AllCount, count) << stage;
+        ASSERT_FALSE(spawner.m_SpawDatas.empty()) << stage;
+        EXPECT_EQ(row.t_boss == 1, stage % 5 == 0) << stage;
+        const auto boss = [](const SpawData& spawn) {
+            return t_monsterBean::Require(spawn.m_MonsterCfgId).t_monster_type == static_cast<int>(MonsterType::Boss);
+        };
+        // A boss comes last, alone, and only on its stage.
+        EXPECT_EQ(boss(spawner.m_SpawDatas.back()), row.t_boss == 1) << stage;
+        EXPECT_EQ(std::ranges::count_if(spawner.m_SpawDatas, boss), row.t_boss == 1 ? 1 : 0) << stage;
+        EXPECT_GE(spawner.m_SpawDatas.front().m_StartTime, 3.f) << stage;
+        if (stage <= 2) {
+            EXPECT_EQ(gold, stage == 1 ? 18 : 15);
+        }
+    }
+    EXPECT_TRUE(m_Log.Errors().empty());
 }
 
 } // namespace
