@@ -1,10 +1,12 @@
 #include "battle/normal/NormalBattle.h"
 
+#include "battle/CombatTest.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/monsters/Monster.h"
 #include "battle/monsters/MonsterSpawManager.h"
 #include "config/rows/t_mapBean.h"
 #include "support/TablesTest.h"
+#include "ui/facade/RenderAPI.h"
 
 namespace spire {
 namespace {
@@ -102,6 +104,44 @@ TEST_F(StagesTest, EveryFifthStageEndsWithItsBossAndTheFirstTwoPayForThreeTowers
         }
     }
     EXPECT_TRUE(m_Log.Errors().empty());
+}
+
+} // namespace
+} // namespace spire
+
+namespace spire {
+namespace {
+
+class NormalBattleMapTest : public TablesTest {
+protected:
+    NormalBattleMapTest() {
+        Scene::Create("stepper").AddComponent<CombatStepper>();
+        RenderAPI::GRenderEvent().OnCallFunction.Add(this, [this](const std::string& func, const std::string&) {
+            m_Commands.push_back(func);
+            return std::string();
+        });
+    }
+    ~NormalBattleMapTest() override { RenderAPI::GRenderEvent().OnCallFunction.RemoveAll(this); }
+
+    std::vector<std::string> m_Commands;
+};
+
+TEST_F(NormalBattleMapTest, TheSceneThatIsThereAlreadyIsAnnouncedOnceButNotForAReleasedBattle) {
+    auto save = std::make_shared<save_all>();
+    IBattle::m_CurrentMapABName = NormalBattle::SceneOf(1);
+    BattleManager::Init(save, BattleType::Normal);
+    EXPECT_TRUE(m_Commands.empty());
+    Wait(0.1);
+    EXPECT_EQ(m_Commands, std::vector<std::string>{"StartGame"});
+
+    // Released before its map was ready, the battle announces nothing, and the next one only itself.
+    BattleManager::Destroy();
+    BattleManager::Init(save, BattleType::Normal);
+    BattleManager::Destroy();
+    BattleManager::Init(save, BattleType::Normal);
+    Wait(0.1);
+    EXPECT_EQ(m_Commands, (std::vector<std::string>{"StartGame", "StartGame"}));
+    BattleManager::Destroy();
 }
 
 } // namespace
