@@ -10,8 +10,6 @@
 #include "engine/core/Guard.h"
 #include "engine/core/OrderedMap.h"
 
-#include <cfloat>
-#include <map>
 #include <memory>
 
 namespace spire {
