@@ -3,6 +3,8 @@
 #include "app/procedures/CGamePro_Scene.h"
 #include "app/procedures/GameLogic.h"
 #include "battle/driver/BattleManager.h"
+#include "battle/mover/TowerMover.h"
+#include "battle/placement/PlacementManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/platform/Screen.h"
@@ -95,6 +97,7 @@ const std::vector<Script::Command>& Script::Commands() {
         {"days N", "move the wall clock on", &Script::Days},
         {"tap X Y", "tap a pixel, counted from the top left", &Script::TapPixel},
         {"swipe X Y X Y", "drag from one pixel to another", &Script::Swipe},
+        {"drag FROM TO", "drag with the finger from one build position to another, by their ids", &Script::Drag},
         {"type TEXT...", "type into the focused field", &Script::Type},
         {"key K", "press a key: a letter, enter, backspace, left and so on", &Script::Press},
         {"shot FILE", "save a picture of the screen as a PNG", &Script::Shot},
@@ -168,6 +171,20 @@ void Script::TapPixel(const Arguments& arguments) {
 
 void Script::Swipe(const Arguments& arguments) {
     m_Driver.Swipe(PixelAt(arguments, 0), PixelAt(arguments, 2));
+}
+
+void Script::Drag(const Arguments& arguments) {
+    const PlacementManager* placement = PlacementManager::Current();
+    const Camera* camera = TowerMover::GetCamera();
+    if (!placement || !camera)
+        throw Failure("no battle map is there");
+    const auto pixel = [&](std::string_view id) {
+        const PlacementArea* area = placement->GetPlacementArea(ParseField<int>(id));
+        if (!area)
+            throw Failure("the map has no build position {0}", id);
+        return Screen::ToWindow(Tool::WorldToScreenPoint(area->Position(), *camera));
+    };
+    m_Driver.Swipe(pixel(arguments[0]), pixel(arguments[1]));
 }
 
 void Script::Type(const Arguments& arguments) {

@@ -37,6 +37,7 @@ private:
     void Days(const Arguments& arguments);
     void TapPixel(const Arguments& arguments);
     void Swipe(const Arguments& arguments);
+    void Drag(const Arguments& arguments);
     void Type(const Arguments& arguments);
     void Press(const Arguments& arguments);
     void Shot(const Arguments& arguments);

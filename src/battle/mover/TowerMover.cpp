@@ -4,6 +4,7 @@
 #include "battle/mover/TowerDestroyCtrl.h"
 #include "battle/placement/PlacementManager.h"
 #include "battle/towers/Tower.h"
+#include "battle/towers/TowerEffects.h"
 #include "config/TextId.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/Input.h"
@@ -58,10 +59,10 @@ bool IsBusy(const Tower* tower) {
 } // namespace
 
 void ShowMergeAt(Vec3 position) {
-    BattleManager::GetPrefab(TowerMover::kMergeEffect, [position](SceneObject* effect) {
-        if (effect)
-            effect->GetTransform().SetPosition(position);
-    });
+    // An effect that arrives after its battle is gone is not shown in the next.
+    const IBattle* battle = BattleManager::GetBattle();
+    ShowEffect(TowerMover::kMergeEffect, battle ? battle->GetGuard() : Guard(),
+               [position](SceneObject& effect) { effect.GetTransform().SetPosition(position); });
     AudioManager::GetInstance().Play3D(kMergeSound, position);
 }
 
@@ -161,12 +162,10 @@ void TowerMover::ShowCandidates() {
         if (!fits)
             continue;
         const Vec3 at = other->GetArea()->Position();
-        BattleManager::GetPrefab(kCandidateEffect, Guarded(m_Alive, [this, at](SceneObject* effect) {
-                                     if (!effect)
-                                         return;
-                                     effect->GetTransform().SetPosition(at);
-                                     m_ChooseEffs.emplace_back(effect);
-                                 }));
+        ShowEffect(kCandidateEffect, m_Alive, [this, at](SceneObject& effect) {
+            effect.GetTransform().SetPosition(at);
+            m_ChooseEffs.emplace_back(&effect);
+        });
     }
 }
 

@@ -12,6 +12,9 @@ const RegisterComponent<PlacementArea> s_Area("PlacementArea");
 const RegisterComponent<PlacementAreaList> s_List("PlacementAreaList");
 const RegisterComponent<BackAreaEff> s_Back("BackAreaEff");
 
+// The glow of an open hatch, when the template names none.
+constexpr std::string_view kEff = "eff";
+
 } // namespace
 
 void PlacementArea::Describe(Fields& fields) {
@@ -56,6 +59,8 @@ void BackAreaEff::Describe(Fields& fields) {
 void BackAreaEff::Awake() {
     for (Animator* animator : GetObject().GetComponentsInChildren<Animator>(true))
         m_BackAnimator.emplace_back(animator);
+    if (!m_Eff)
+        m_Eff = GetObject().Find(kEff);
     if (m_Eff)
         m_Eff->SetActive(false);
 }

@@ -41,7 +41,8 @@ constexpr auto EnumNames(PlacementArea::PlacementType) {
     return std::array{"fight", "idle", "back"};
 }
 
-// Every position of one map, and the tints of usable and unusable ones.
+// Every position of one map, and the tints of usable and unusable ones. A map that names its positions
+// "all_config/areas/area_ID" needs none of these components: the battle adds them.
 class PlacementAreaList : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -50,7 +51,8 @@ public:
 
     std::vector<Handle<PlacementArea>> Areas;
     Color m_Active_Color{1, 1, 1, 1};
-    Color m_Inactive_Color{0.4f, 0.4f, 0.5f, 1};
+    // The theme's slate.
+    Color m_Inactive_Color{0.35f, 0.39f, 0.56f, 1};
 };
 
 // The hatch of the back area, which opens while a tower is dragged near it.

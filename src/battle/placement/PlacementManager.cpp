@@ -2,6 +2,7 @@
 
 #include "battle/driver/BattleManager.h"
 #include "config/GlobalSetting.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,15 @@ using Type = PlacementArea::PlacementType;
 constexpr Vec3 kColliderSize{2.5f, 0.5f, 2.5f};
 // What a tinted material is called, so that it is copied only once.
 constexpr std::string_view kOwnMaterial = "zeb_new";
+
+// Where a map keeps its positions, each called "area_" and its id, with its marks below "marks".
+constexpr std::string_view kAreasPath = "all_config/areas";
+constexpr std::string_view kAreaPrefix = "area_";
+constexpr std::string_view kWaitMark = "marks/wait";
+constexpr std::string_view kLockMark = "marks/lock";
+constexpr std::string_view kHatch = "marks/hatch";
+// The ids of a map: idle positions below the back area, fight positions above it.
+constexpr int kBackAreaId = 15;
 
 bool IsElite() {
     return BattleManager::GetBattleType() == BattleType::Elite;
@@ -37,10 +47,38 @@ void PlacementManager::OnCreate() {
     m_FightArea.clear();
 }
 
+PlacementAreaList* PlacementManager::MarkPositions() {
+    SceneObject* holder = Scene::Find(kAreasPath);
+    if (!holder)
+        return nullptr;
+    for (const auto& child : holder->Children()) {
+        const std::string_view name = child->Name();
+        const std::optional<int> id =
+            name.starts_with(kAreaPrefix) ? ParseNumber<int>(name.substr(kAreaPrefix.size())) : std::nullopt;
+        if (!id || child->GetComponent<PlacementArea>())
+            continue;
+        auto& area = child->AddComponent<PlacementArea>();
+        area.ID = *id;
+        area.m_PlacementType = *id == kBackAreaId  ? Type::BackArea
+                               : *id > kBackAreaId ? Type::FightArea
+                                                   : Type::IdleArea;
+        // A fight position waits for a stage to open it.
+        area.m_Active = area.m_PlacementType != Type::FightArea;
+        area.m_WaitTowerEff = child->Find(kWaitMark);
+        area.m_LockTowerEff = child->Find(kLockMark);
+        if (SceneObject* hatch = child->Find(kHatch); hatch && !hatch->GetComponent<BackAreaEff>())
+            hatch->AddComponent<BackAreaEff>();
+    }
+    return &holder->AddComponent<PlacementAreaList>();
+}
+
 void PlacementManager::OnLoadMap() {
     if (const t_globalBean* row = Global::kBaseIdleAreas.FindRow())
         m_DefaultIdleCount = row->t_int;
     m_Areas = Scene::FindComponent<PlacementAreaList>();
+    // A map names its positions; the first reading makes them.
+    if (!m_Areas)
+        m_Areas = MarkPositions();
     m_IdleArea.clear();
     m_FightArea.clear();
     if (!m_Areas)

@@ -41,6 +41,8 @@ public:
     Handle<BackAreaEff> m_BackEff;
 
 private:
+    // Puts the components on a map's positions, found by their names, and gives back their list.
+    static PlacementAreaList* MarkPositions();
     void Tint(SceneObject* mark, bool usable) const;
 };
 

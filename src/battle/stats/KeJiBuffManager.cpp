@@ -2,11 +2,20 @@
 
 #include "battle/driver/BattleManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
 #include "framework/save/SaveManager.h"
 
 namespace spire {
 namespace {
+
+const ResetAfterRun s_Reset([] {
+    KeJiBuffManager::m_KeJiBuffs.clear();
+    KeJiBuffManager::m_BossHPSub = KeJiBuffManager::m_MonsterHPSub = KeJiBuffManager::m_BossBJGL = 0;
+    KeJiBuffManager::m_FlyHurt = KeJiBuffManager::m_LXSY = KeJiBuffManager::m_DaojuDiaoLuo = 0;
+    KeJiBuffManager::m_SupplyUseSub = KeJiBuffManager::m_SkillGainEnery = KeJiBuffManager::m_BuyTowerSub = 0;
+    KeJiBuffManager::m_AutoTowerTime = 0;
+});
 
 bool InElite() {
     return BattleManager::GetBattleType() == BattleType::Elite;
@@ -17,10 +26,7 @@ float Unless(float value) {
 }
 
 int Param(const t_piecesBean& row) {
-    const std::optional<int> value = ParseNumber<int>(row.t_param2);
-    if (!value)
-        Log::Error("t_piecesBean.csv: row {0}: t_param2 \"{1}\" is not a whole number", row.t_id, row.t_param2);
-    return value.value_or(0);
+    return PiecesBuff::ParamOf(row);
 }
 
 } // namespace

@@ -60,12 +60,10 @@ std::unique_ptr<PiecesBuff> PiecesBuff::Make(PiecesEffType type) {
     }
 }
 
-int PiecesBuff::Param() const {
-    if (!m_Cfg)
-        return 0;
-    const std::optional<int> value = ParseNumber<int>(m_Cfg->t_param2);
+int PiecesBuff::ParamOf(const t_piecesBean& row) {
+    const std::optional<int> value = ParseNumber<int>(row.t_param2);
     if (!value)
-        Log::Error("t_piecesBean.csv: row {0}: t_param2 \"{1}\" is not a whole number", m_Cfg->t_id, m_Cfg->t_param2);
+        Log::Error("t_piecesBean.csv: row {0}: t_param2 \"{1}\" is not a whole number", row.t_id, row.t_param2);
     return value.value_or(0);
 }
 

@@ -22,13 +22,14 @@ public:
 
     // Makes the effect object of a kind, or null for a kind that no object carries.
     static std::unique_ptr<PiecesBuff> Make(PiecesEffType type);
+    // The row's value; 0, logged, when it is not a whole number.
+    static int ParamOf(const t_piecesBean& row);
 
     const t_piecesBean* m_Cfg = nullptr;
     PiecesEffType m_Type = PiecesEffType::g攻击力增加;
 
 protected:
-    // The row's value; 0, logged, when it is not a whole number.
-    int Param() const;
+    int Param() const { return m_Cfg ? ParamOf(*m_Cfg) : 0; }
 };
 
 // A fraction that adds to a formula: attack, critical damage of a chip, speed and range.

@@ -1,10 +1,13 @@
 #include "battle/stats/PiecesBuffManager.h"
 
 #include "battle/driver/BattleManager.h"
+#include "engine/core/Statics.h"
 #include "framework/save/SaveManager.h"
 
 namespace spire {
 namespace {
+
+const ResetAfterRun s_Reset([] { PiecesBuffManager::m_PiecesBuffs.clear(); });
 
 // Each of these acts on one tower type, or two; the others on every type.
 bool FitsType(int towerType, PiecesEffType kind) {

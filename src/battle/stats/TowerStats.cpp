@@ -54,6 +54,17 @@ float Tech(PiecesEffType kind) {
     return Of(KeJiBuffManager::GetKeJiBuff(kind));
 }
 
+// The attack bonuses of stars 5 and 30.
+double StarBonus(const t_towerBean& row, int star) {
+    return (star >= kAttackBonusStar ? row.t_unlock_attr5 / kRate : 0) +
+           (star >= kTopAttackBonusStar ? row.t_unlock_attr30 / kRate : 0);
+}
+
+// The attack bonuses of a type's chip and of the tech.
+double PieceBonus(int type) {
+    return Chip(type, g攻击力增加) + Tech(g攻击力增加);
+}
+
 // The master bonus of a type, when the save has one.
 std::optional<int> MasterBonus(const OrderedMap<int, int>& bonuses, int type) {
     const auto bonus = bonuses.find(type);
@@ -75,13 +86,9 @@ double Tower::GetTowerAtk(int towerCfgId, int star, const Tower* tower) {
             if (const auto master = MasterBonus(save->m_MasterTower.m_AddAtk, row->t_type))
                 attack *= 1 + *master / kRate;
         }
-        if (star >= kAttackBonusStar)
-            bonus += row->t_unlock_attr5 / kRate;
-        if (star >= kTopAttackBonusStar)
-            bonus += row->t_unlock_attr30 / kRate;
+        bonus += StarBonus(*row, star);
     }
-    bonus += Chip(row->t_type, g攻击力增加);
-    bonus += Tech(g攻击力增加);
+    bonus += PieceBonus(row->t_type);
     if (tower) {
         const float now = static_cast<float>(Time::Real());
         if (tower->m_ZFStarTime <= now && now <= tower->m_ZFEndTime)
@@ -134,19 +141,12 @@ float Tower::GetAttackRange(int towerCfgId, int star) {
 }
 
 double Tower::GetFight(int towerCfgId, int star) {
-    const t_towerBeanHF* row = t_towerBeanHF::GetConfig(towerCfgId);
+    const t_towerBean* row = t_towerBean::GetConfig(towerCfgId);
     if (!row)
         return 0;
     const double power = row->t_power * std::pow(1 + row->t_add_atk_star / kRate, star - 1);
-    double bonus = 0;
-    if (star >= kAttackBonusStar)
-        bonus += row->t_unlock_attr5 / kRate;
-    if (star >= kTopAttackBonusStar)
-        bonus += row->t_unlock_attr30 / kRate;
-    bonus += Chip(row->t_type, g攻击力增加);
-    bonus += Tech(g攻击力增加);
     // Ties go to the even neighbour, as every computed game value does.
-    return RoundHalfEven(power * (1 + bonus));
+    return RoundHalfEven(power * (1 + StarBonus(*row, star) + PieceBonus(row->t_type)));
 }
 
 double Tower::GetHPHurt(double hp, double maxHp) const {
@@ -193,7 +193,7 @@ bool Tower::IsTowerStar(int towerCount, int star, int tower_type) {
         return false;
     std::map<int, int> counts;
     for (const auto& [id, owned] : save->m_CardData.m_TowerLevelInfo) {
-        const t_towerBeanHF* row = t_towerBeanHF::GetConfig(owned->m_CfgId);
+        const t_towerBean* row = t_towerBean::GetConfig(owned->m_CfgId);
         if (!row || (tower_type != -1 && row->t_type != tower_type))
             continue;
         if (owned->m_Star >= star && ++counts[row->t_type] >= towerCount)

@@ -5,12 +5,14 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/elite/EliteBattle.h"
 #include "battle/placement/PlacementManager.h"
+#include "battle/towers/TowerEffects.h"
 #include "battle/towers/TowerRender.h"
 #include "config/GlobalSetting.h"
 #include "config/TextId.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -29,7 +31,8 @@ namespace {
 using Type = PlacementArea::PlacementType;
 
 constexpr float kAreaTweenSeconds = 0.1f;
-constexpr double kChanceScale = 10000;
+// The special tower's chance is in ten-thousandths.
+constexpr int kChanceScale = 10000;
 // The label of the special tower, whatever its level.
 constexpr std::string_view kSpecialLabel = "??";
 constexpr const char* kRangeRingBundle = "effects/attack_range.jpg";
@@ -64,13 +67,30 @@ std::string LabelOf(int cfgId, int level) {
 
 // Where a new tower's appearance is shown.
 void ShowBorn(Vec3 position) {
-    BattleManager::GetPrefab(kBornEffect, [position](SceneObject* effect) {
-        if (effect)
-            effect->GetTransform().SetPosition(position);
-    });
+    const IBattle* battle = BattleManager::GetBattle();
+    ShowEffect(kBornEffect, battle ? battle->GetGuard() : Guard(),
+               [position](SceneObject& effect) { effect.GetTransform().SetPosition(position); });
+}
+
+// The save record of a tower, or the end of the list.
+SaveList<Save_TowerSceneInfo>::iterator RecordOf(SaveList<Save_TowerSceneInfo>& records, int towerId) {
+    return std::ranges::find_if(records, [&](const auto& record) { return record->m_TowerId == towerId; });
 }
 
 } // namespace
+
+// The cached settings are read again in the next run.
+const ResetAfterRun Tower::s_Reset([] {
+    m_AllTowers.clear();
+    m_Temp.clear();
+    m_AllId = 0;
+    m_FightJiQiangCount = 0;
+    m_AttackRange = nullptr;
+    m_AttackRangeResId = nullptr;
+    m_ShowAttackRange = false;
+    m_SpeicalTowreRad = 0;
+    m_BuildTowerMaxLevel = -1;
+});
 
 Tower::Tower() = default;
 
@@ -174,7 +194,7 @@ Tower* Tower::CreateRandom() {
                     m_SpeicalTowreRad = row->t_int;
             }
             // With nothing else to draw, the special tower is all there is.
-            if (!taken || Random::Game().Range(0, 10000) <= m_SpeicalTowreRad)
+            if (!taken || Random::Game().Range(0, kChanceScale) <= m_SpeicalTowreRad)
                 taken = special;
         }
         if (taken)
@@ -288,9 +308,14 @@ void Tower::CheckFightJiQiang() {
 }
 
 void Tower::StaticUpdateRenderAny() {
+    ForEach(&Tower::UpdateAny);
+}
+
+void Tower::ForEach(void (Tower::*step)()) {
+    // Over a copy, since a step may merge, sell or replace towers.
     m_Temp = m_AllTowers;
     for (const Ptr& tower : m_Temp)
-        tower->UpdateAny();
+        (tower.get()->*step)();
     m_Temp.clear();
 }
 
@@ -343,8 +368,7 @@ void Tower::Destroy(bool removeLocalData) {
     if (removeLocalData && IsNormal()) {
         if (save_all* save = BattleSave()) {
             auto& records = save->m_CardData.m_TowerSceneInfo;
-            const auto record = std::ranges::find_if(records, [&](const auto& r) { return r->m_TowerId == m_Id; });
-            if (record != records.end())
+            if (const auto record = RecordOf(records, m_Id); record != records.end())
                 records.erase(record);
         }
     }
@@ -407,7 +431,7 @@ bool Tower::IsSpecialAddLevel(int level) const {
 
 void Tower::SetLevel(int level) {
     m_Level = level;
-    if (m_Render)
+    if (m_Model)
         RenderAPI::GRenderEvent().OnHudLevel(m_Id, IsSpecialTower() ? -1 : level);
     OnChangeTowerInfo();
 }
@@ -419,7 +443,7 @@ void Tower::OnChangeTowerInfo() {
     if (!save)
         return;
     auto& records = save->m_CardData.m_TowerSceneInfo;
-    auto record = std::ranges::find_if(records, [&](const auto& r) { return r->m_TowerId == m_Id; });
+    auto record = RecordOf(records, m_Id);
     if (record == records.end()) {
         records.push_back(std::make_shared<Save_TowerSceneInfo>());
         record = records.end() - 1;

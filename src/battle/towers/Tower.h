@@ -11,6 +11,7 @@
 #include "config/rows/t_towerBean.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Statics.h"
 
 #include <memory>
 
@@ -134,6 +135,8 @@ public:
     // Whether the special tower may raise a tower of that level.
     bool IsSpecialAddLevel(int level) const;
     bool HasRender() const { return m_Render != nullptr; }
+    // The monster buffs that its bullets carry; null for none.
+    const std::vector<BuffData>* GetBuffDatas() const { return m_BuffDatas.get(); }
     bool IsTweening() const { return m_bStartTween; }
 
     // Aiming and firing.
@@ -144,6 +147,8 @@ public:
     void Emit(const t_bullet& bean, Monster* defender, Vec3 pos);
     void OnAfterAttack();
     bool IsOverHead(const Monster& m) const;
+    // Battle-clock seconds of the last shot.
+    float GetLastAttackTime() const { return m_LastAttackTime; }
     Vec3 GetHeadPosition() const;
     void StopAttackSound();
     void ShowGWEff(int delay);
@@ -161,6 +166,7 @@ public:
 
 private:
     static Tower* Register(Ptr tower);
+    static void ForEach(void (Tower::*step)());
     static Ptr Make();
     void LoadRender(const std::string& res);
     void OnRenderLoaded(const ResData& data);
@@ -173,6 +179,8 @@ private:
     const std::vector<Handle<Animator>>& Animators();
 
     static void ApplyAttackRange();
+
+    static const ResetAfterRun s_Reset;
 
     static inline Handle<SceneObject> m_AttackRange;
     static inline ABRequestPtr m_AttackRangeResId;

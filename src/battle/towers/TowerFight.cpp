@@ -5,6 +5,7 @@
 #include "battle/monsters/Monster.h"
 #include "battle/stats/PiecesBuffManager.h"
 #include "battle/towers/Tower.h"
+#include "battle/towers/TowerEffects.h"
 #include "battle/towers/TowerRender.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -44,10 +45,7 @@ bool DoubleSpeed() {
 } // namespace
 
 void Tower::StaticUpdateRender() {
-    m_Temp = m_AllTowers;
-    for (const Ptr& tower : m_Temp)
-        tower->Update();
-    m_Temp.clear();
+    ForEach(&Tower::Update);
 }
 
 void Tower::Update() {
@@ -279,17 +277,15 @@ void Tower::ShowWindowEff(const char* prefab, Handle<SceneObject> Tower::*eff, f
     }
     const std::string name = prefab;
     CounterManager::GetInstance().AddCounter(this, std::max(delay, 1), 1, [this, name, eff, endTime] {
-        BattleManager::GetPrefab(name, Guarded(this, [this, eff, endTime](SceneObject* effect) {
-                                     if (!effect)
-                                         return;
-                                     if (Time::Real() > this->*endTime || !m_Model || this->*eff) {
-                                         Scene::Destroy(effect);
-                                         return;
-                                     }
-                                     this->*eff = effect;
-                                     effect->SetParent(m_Model);
-                                     effect->GetTransform().SetPosition(Position());
-                                 }));
+        ShowEffect(name, this, [this, eff, endTime](SceneObject& effect) {
+            if (Time::Real() > this->*endTime || !m_Model || this->*eff) {
+                Scene::Destroy(&effect);
+                return;
+            }
+            this->*eff = &effect;
+            effect.SetParent(m_Model);
+            effect.GetTransform().SetPosition(Position());
+        });
     });
 }
 
@@ -297,16 +293,14 @@ void Tower::OnDoubleSpeed() {
     for (const Ptr& tower : m_AllTowers) {
         if (tower->m_TowerState != TowerState::Fight || !tower->m_Model)
             continue;
-        BattleManager::GetPrefab(kDoubleSpeedEffect, Guarded(tower.get(), [tower = tower.get()](SceneObject* effect) {
-                                     if (!effect)
-                                         return;
-                                     if (!tower->m_Model) {
-                                         Scene::Destroy(effect);
-                                         return;
-                                     }
-                                     effect->SetParent(tower->m_Model);
-                                     effect->GetTransform().SetPosition(tower->Position());
-                                 }));
+        ShowEffect(kDoubleSpeedEffect, tower.get(), [tower = tower.get()](SceneObject& effect) {
+            if (!tower->m_Model) {
+                Scene::Destroy(&effect);
+                return;
+            }
+            effect.SetParent(tower->m_Model);
+            effect.GetTransform().SetPosition(tower->Position());
+        });
     }
 }
 

@@ -3,6 +3,8 @@
 #include "assets/sound/AudioManager.h"
 #include "assets/web/WebRequestHelper.h"
 #include "battle/driver/BattleManager.h"
+#include "battle/stats/KeJiBuffManager.h"
+#include "battle/stats/PiecesBuffManager.h"
 #include "config/GlobalSetting.h"
 #include "config/TextId.h"
 #include "config/rows/t_skillBean.h"
@@ -197,6 +199,8 @@ void login_wnd::OnClickGoBattle() {
     TaskManager::Init(newPlayer);
     ShopManager::Init(newPlayer);
     PlayerBaseManager::Init([] { return TowerGrowUpManager::GetInstance().GetAllTowerFight(); });
+    PiecesBuffManager::UpdatePiecesBuff();
+    KeJiBuffManager::UpdateKeJiBuff();
     if (m_StartTutorial)
         m_StartTutorial();
     PlayerBaseManager::GetUuid([](int64_t uuid) {

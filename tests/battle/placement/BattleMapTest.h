@@ -63,9 +63,20 @@ protected:
         auto& area = object.AddComponent<PlacementArea>();
         area.ID = id;
         area.m_PlacementType = type;
+        // As the maps have them: a fight position is locked until a stage opens it.
+        area.m_Active = type != Type::FightArea;
         area.m_WaitTowerEff = &Scene::Create("wait", &object);
         area.m_LockTowerEff = &Scene::Create("lock", &object);
         return area;
+    }
+
+    // Frames in which the towers' any-state step and the automatic merger run, as a battle runs them.
+    void Run(double seconds) {
+        for (int i = 0; i < RoundToInt(seconds / kFrame); ++i) {
+            Step();
+            Tower::StaticUpdateRenderAny();
+            BattleManager::GetBattle()->m_AutoTower->Update();
+        }
     }
 
     static PlacementManager& Placement() { return *PlacementManager::Current(); }

@@ -80,5 +80,29 @@ TEST_F(PlacementManagerTest, TheBackAreaOpensOnceAndALaterRequestDecidesItsGlow)
     EXPECT_FALSE(glow.IsActive());
 }
 
+TEST_F(PlacementManagerTest, AMapThatNamesItsPositionsGetsThemMarkedByTheirIds) {
+    m_Save->m_AreaUnlock.m_AreaUnlockId[20] = true;
+    Begin();
+    SceneObject& holder = Scene::Create("areas", &Scene::Create("all_config"));
+    for (const int id : {3, 15, 20, 21}) {
+        SceneObject& area = Scene::Create("area_" + std::to_string(id), &holder);
+        SceneObject& marks = Scene::Create("marks", &area);
+        Scene::Create("wait", &marks);
+        Scene::Create("lock", &marks);
+        if (id == 15)
+            Scene::Create("eff", &Scene::Create("hatch", &marks));
+    }
+    Placement().OnLoadMap();
+    EXPECT_EQ(At(3).m_PlacementType, Type::IdleArea);
+    EXPECT_EQ(At(21).m_PlacementType, Type::FightArea);
+    EXPECT_TRUE(At(20).m_Active);
+    EXPECT_FALSE(At(21).m_Active);
+    EXPECT_FALSE(At(21).m_WaitTowerEff->IsActive());
+    EXPECT_EQ(Placement().GetBackArea(), &At(15));
+    Placement().PlayBackAnimation("open");
+    Wait(1.2);
+    EXPECT_TRUE(Scene::Find("all_config/areas/area_15/marks/hatch/eff"));
+}
+
 } // namespace
 } // namespace spire
