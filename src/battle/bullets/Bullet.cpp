@@ -186,11 +186,14 @@ void Bullet::HurtMonsters(Vec3 hitPoint) {
         return;
     }
     const float radius = static_cast<float>(m_BulletCfg->t_aoe_range) * kThousandths;
-    const std::vector<std::shared_ptr<Monster>> monsters = Monster::GetMonsters();
-    for (auto monster = monsters.rbegin(); monster != monsters.rend(); ++monster) {
+    // A kill takes the monster out of the living list, so the walk goes over a copy, kept for the next hit.
+    static std::vector<std::shared_ptr<Monster>> s_Monsters;
+    s_Monsters = Monster::GetMonsters();
+    for (auto monster = s_Monsters.rbegin(); monster != s_Monsters.rend(); ++monster) {
         if (Distance((*monster)->GetHitPoint(), hitPoint) < radius)
             HurtMonster(**monster);
     }
+    s_Monsters.clear();
 }
 
 void Bullet::HurtMonster(Monster& monster) {

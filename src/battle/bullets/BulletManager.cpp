@@ -50,30 +50,11 @@ void BulletManager::Update() {
     }
     m_TempBullets.clear();
 
-    m_TempBooms = m_UpdateBooms;
-    for (auto boom = m_TempBooms.rbegin(); boom != m_TempBooms.rend(); ++boom) {
-        if ((*boom)->CanHide()) {
-            m_CacheBooms[(*boom)->m_AbName].push_back(*boom);
-            std::erase(m_UpdateBooms, *boom);
-        }
-    }
-    m_TempBooms.clear();
+    m_Booms.Recycle();
 }
 
 void BulletManager::Boom(const Bullet& bullet) {
-    const std::string& path = bullet.GetCfg().t_hit_eff;
-    std::shared_ptr<spire::Boom> boom;
-    if (auto& pool = m_CacheBooms[path]; !pool.empty()) {
-        boom = std::move(pool.front());
-        pool.erase(pool.begin());
-        boom->m_Position = bullet.GetHitPoint();
-    } else {
-        boom = std::make_shared<spire::Boom>();
-        boom->m_Position = bullet.GetHitPoint();
-        boom->LoadEff(path);
-    }
-    boom->Show();
-    m_UpdateBooms.push_back(std::move(boom));
+    m_Booms.Show(bullet.GetCfg().t_hit_eff, bullet.GetHitPoint());
 }
 
 void BulletManager::Clear() {
@@ -83,11 +64,7 @@ void BulletManager::Clear() {
         m_CacheBullets[bullet->GetCfg().t_id].push_back(bullet);
     }
     m_UpdateBullets.clear();
-    for (const std::shared_ptr<spire::Boom>& boom : m_UpdateBooms) {
-        boom->Hide();
-        m_CacheBooms[boom->m_AbName].push_back(boom);
-    }
-    m_UpdateBooms.clear();
+    m_Booms.HideAll();
 }
 
 void BulletManager::Destroy() {

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "battle/bullets/Bullet.h"
+#include "battle/combat/Effects.h"
 
 #include <map>
 
 namespace spire {
-
-class Boom;
 
 class BulletManager {
 public:
@@ -39,11 +38,10 @@ public:
 private:
     std::map<int, std::vector<std::shared_ptr<Bullet>>> m_CacheBullets;
     std::vector<std::shared_ptr<Bullet>> m_UpdateBullets;
-    std::map<std::string, std::vector<std::shared_ptr<spire::Boom>>> m_CacheBooms;
-    std::vector<std::shared_ptr<spire::Boom>> m_UpdateBooms;
+    // The hit effects; they stay in the scene, hidden, when the pools are destroyed.
+    BoomPool m_Booms;
     int m_IdAll = 0;
     std::vector<std::shared_ptr<Bullet>> m_TempBullets;
-    std::vector<std::shared_ptr<spire::Boom>> m_TempBooms;
 };
 
 } // namespace spire

@@ -114,6 +114,45 @@ bool Boom::CanHide() const {
     return effect && !effect->GetObject().IsActive();
 }
 
+void BoomPool::Show(const std::string& path, Vec3 position) {
+    std::shared_ptr<Boom> boom;
+    if (auto& idle = m_CacheBooms[path]; !idle.empty()) {
+        boom = std::move(idle.front());
+        idle.erase(idle.begin());
+        boom->m_Position = position;
+    } else {
+        boom = std::make_shared<Boom>();
+        boom->m_Position = position;
+        boom->LoadEff(path);
+    }
+    boom->Show();
+    m_UpdateBooms.push_back(std::move(boom));
+}
+
+void BoomPool::Recycle() {
+    m_TempBooms = m_UpdateBooms;
+    for (auto boom = m_TempBooms.rbegin(); boom != m_TempBooms.rend(); ++boom) {
+        if ((*boom)->CanHide()) {
+            m_CacheBooms[(*boom)->m_AbName].push_back(*boom);
+            std::erase(m_UpdateBooms, *boom);
+        }
+    }
+    m_TempBooms.clear();
+}
+
+void BoomPool::HideAll() {
+    for (const std::shared_ptr<Boom>& boom : m_UpdateBooms) {
+        boom->Hide();
+        m_CacheBooms[boom->m_AbName].push_back(boom);
+    }
+    m_UpdateBooms.clear();
+}
+
+void BoomPool::Clear() {
+    m_CacheBooms.clear();
+    m_UpdateBooms.clear();
+}
+
 void FireEff::Describe(Fields& fields) {
     fields("showTime", m_ShowTime);
     fields("particle", m_Particle);

@@ -6,6 +6,7 @@
 #include "engine/core/Guard.h"
 #include "engine/scene/SceneObject.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,23 @@ private:
     void OnLoadBoom(const ResData& data);
     ABRequestPtr m_ResId;
     Lifetime m_Alive;
+};
+
+// Hit or death effects by bundle: shown from the idle ones of their bundle, or loaded anew, and taken back once they
+// have switched themselves off.
+class BoomPool {
+public:
+    void Show(const std::string& path, Vec3 position);
+    // Takes back the effects that have finished.
+    void Recycle();
+    // Hides every effect in use and takes it back.
+    void HideAll();
+    void Clear();
+
+private:
+    std::map<std::string, std::vector<std::shared_ptr<Boom>>> m_CacheBooms;
+    std::vector<std::shared_ptr<Boom>> m_UpdateBooms;
+    std::vector<std::shared_ptr<Boom>> m_TempBooms;
 };
 
 // On a muzzle flash: it plays once each shot and switches itself off after `m_ShowTime` real seconds.

@@ -2,6 +2,7 @@
 
 #include "assets/bundles/ABLoader.h"
 #include "assets/holders/PrefabPool.h"
+#include "battle/towers/Tower.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -93,6 +94,8 @@ SceneObject* BattleManager::ModelParent() {
 
 void BattleManager::Pause() {
     m_PlayState = PlayState::Pause;
+    for (const Tower::Ptr& tower : Tower::GetTowers())
+        tower->StopAttackSound();
 }
 
 void BattleManager::Play() {

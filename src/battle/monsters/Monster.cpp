@@ -64,8 +64,7 @@ void Monster::OnLoadMap() {
     m_WayLines.clear();
     if (SceneObject* config = Scene::Find("all_config"))
         m_WayLines = BezierDrawLine::ReadPaths(*config);
-    m_CacheBooms.clear();
-    m_UpdateBooms.clear();
+    m_Booms.Clear();
 }
 
 const MoveNodes* Monster::FindWaypoints(int wayId) {
@@ -182,14 +181,7 @@ void Monster::StaticUpdate() {
         monster->UpdateRender();
     m_UpdateMonsters.clear();
 
-    m_TempBooms = m_UpdateBooms;
-    for (auto boom = m_TempBooms.rbegin(); boom != m_TempBooms.rend(); ++boom) {
-        if ((*boom)->CanHide()) {
-            m_CacheBooms[(*boom)->m_AbName].push_back(*boom);
-            std::erase(m_UpdateBooms, *boom);
-        }
-    }
-    m_TempBooms.clear();
+    m_Booms.Recycle();
 }
 
 void Monster::UpdateRender() {
@@ -374,18 +366,7 @@ void Monster::OnBoom(Vec3 pos) {
     const std::string& effect = m_MonsterBean->t_dead_eff;
     if (effect.empty())
         return;
-    std::shared_ptr<Boom> boom;
-    if (auto cached = m_CacheBooms.find(effect); cached != m_CacheBooms.end() && !cached->second.empty()) {
-        boom = cached->second.front();
-        cached->second.erase(cached->second.begin());
-        boom->m_Position = pos;
-    } else {
-        boom = std::make_shared<Boom>();
-        boom->m_Position = pos;
-        boom->LoadEff(effect);
-    }
-    boom->Show();
-    m_UpdateBooms.push_back(std::move(boom));
+    m_Booms.Show(effect, pos);
 }
 
 void Monster::UpdateBlood() {

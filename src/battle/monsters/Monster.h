@@ -3,20 +3,18 @@
 #pragma once
 
 #include "assets/bundles/ABRequest.h"
+#include "battle/combat/Effects.h"
 #include "battle/monsters/BezierDrawLine.h"
 #include "battle/monsters/Entity.h"
 #include "config/rows/t_monsterBean.h"
 #include "engine/core/Guard.h"
 #include "engine/core/OrderedMap.h"
 
-#include <cfloat>
-#include <map>
 #include <memory>
 
 namespace spire {
 
 class Animator;
-class Boom;
 class Buff;
 class Camera;
 class MonsterHud;
@@ -136,9 +134,8 @@ private:
     static inline std::vector<Handle<BezierDrawLine>> m_WayLines;
     static inline std::vector<std::shared_ptr<Monster>> m_AllMonsters;
     static inline std::vector<std::shared_ptr<Monster>> m_UpdateMonsters;
-    static inline std::map<std::string, std::vector<std::shared_ptr<Boom>>> m_CacheBooms;
-    static inline std::vector<std::shared_ptr<Boom>> m_UpdateBooms;
-    static inline std::vector<std::shared_ptr<Boom>> m_TempBooms;
+    // The death effects.
+    static inline BoomPool m_Booms;
     // Whether a monster has reached the end in this stage, which loses it once.
     static inline bool s_LostThisStage = false;
 
