@@ -75,6 +75,10 @@ void func_open_wnd::OnOpen() {
         }
     }
     if (flight) {
+        if (auto* shrink = flight->GetObject().GetComponent<TweenScale>()) {
+            shrink->SetEnabled(false);
+            flight->GetTransform().SetLocalScale(Vec3(1));
+        }
         flight->SetEnabled(false);
         flight->UpdateTarget();
     }
