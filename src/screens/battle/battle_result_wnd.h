@@ -25,6 +25,7 @@ public:
 
     // The build position that the next stage opens and the save lacks; the last one listed wins.
     void SetNewActiveArea();
+    int GetNewActiveArea() const { return m_HasNewActiveArea; }
     // A second later the battle restarts on the stage that the result leads to, if it is still the same battle.
     static void BattleRestart(bool result);
 

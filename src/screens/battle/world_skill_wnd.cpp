@@ -61,9 +61,9 @@ void world_skill_wnd::UpdateList(const SaveList<Save_WorldSkillData>& datas, int
         if (record->m_Level < row->t_max_level) {
             RenderAPI::SetText(cell.m_skill_eff2, Percent(row->t_hurt_hp + (record->m_Level + 1) * row->t_add_hurt));
             if (ZUIProgress* bar = cell.m_zuiimage_3)
-                bar->m_Percent = row->t_use_count > 0 ? static_cast<float>(record->m_UseCount) /
-                                                            static_cast<float>(row->t_use_count)
-                                                      : 1;
+                bar->m_Percent = row->t_use_count > 0
+                                     ? static_cast<float>(record->m_UseCount) / static_cast<float>(row->t_use_count)
+                                     : 1;
             RenderAPI::SetText(cell.m_skill_count, Format("{0}/{1}", record->m_UseCount, row->t_use_count));
         } else {
             RenderAPI::SetTextLan(cell.m_skill_eff2, TextId::kSkillAtTop);

@@ -7,10 +7,10 @@
 #include "config/TextId.h"
 #include "config/rows/t_itemBean.h"
 #include "config/rows/t_towerUpBean.h"
+#include "engine/ui/canvas/TransparencyGroup.h"
 #include "player/BagManager.h"
 #include "screens/growth/cells/ItemLooks.h"
 #include "ui/facade/RenderAPI.h"
-#include "engine/ui/canvas/TransparencyGroup.h"
 #include "ui/windows/UITools.h"
 
 namespace spire {
