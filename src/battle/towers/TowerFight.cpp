@@ -64,17 +64,18 @@ void Tower::Update() {
 
 void Tower::OnFight() {
     const Vec3 position = Position();
-    const int cfgId = GetActorBeanId();
-    const int star = GetStar();
-    if (const std::shared_ptr<Monster> last = m_LastAttackMonster.lock();
-        last && last->GetHp() > 0 && !IsOverHead(*last) &&
-        FlatDistance(position, last->GetHitPoint()) < GetAttackRange(cfgId, star)) {
+    // The same for every monster within one step.
+    const float range = GetAttackRange(GetActorBeanId(), GetStar());
+    const auto inReach = [&](const Monster& monster) {
+        return !IsOverHead(monster) && FlatDistance(position, monster.GetHitPoint()) < range;
+    };
+    if (const std::shared_ptr<Monster> last = m_LastAttackMonster.lock(); last && last->GetHp() > 0 && inReach(*last)) {
         m_LastIdleTime = 0;
         OnAttack(last.get());
         return;
     }
     for (const std::shared_ptr<Monster>& monster : Monster::GetMonsters()) {
-        if (!IsOverHead(*monster) && FlatDistance(position, monster->GetHitPoint()) < GetAttackRange(cfgId, star)) {
+        if (inReach(*monster)) {
             m_LastIdleTime = 0;
             m_HeadBackTime = -1;
             OnAttack(monster.get());
@@ -82,7 +83,7 @@ void Tower::OnFight() {
         }
     }
     m_LastIdleTime += Time::Delta();
-    if (m_LastIdleTime >= kSoundIdleSeconds && cfgId == kLoopingSoundTowerId)
+    if (m_LastIdleTime >= kSoundIdleSeconds && GetActorBeanId() == kLoopingSoundTowerId)
         StopAttackSound();
     if (m_Model && m_LastIdleTime >= kHeadBackIdleSeconds)
         HeadBack();
