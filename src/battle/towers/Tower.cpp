@@ -533,6 +533,8 @@ void Tower::StepTween() {
     }
     if (m_TweenUse < m_TweenTime)
         return;
+    // Where it stands now, also for a model that arrives later.
+    m_Position = m_TargetPos;
     if (m_TowerState == TowerState::AutoTower && !m_FinishMoveCall)
         Log::Error("自动移动，但是回调空");
     m_TowerState = m_Area && m_Area->m_PlacementType == Type::FightArea ? TowerState::Fight : TowerState::Idle;
