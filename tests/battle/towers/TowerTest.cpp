@@ -1,6 +1,7 @@
 #include "battle/towers/Tower.h"
 
 #include "battle/combat/Buff.h"
+#include "battle/elite/EliteBattle.h"
 #include "battle/placement/BattleMapTest.h"
 #include "config/TextId.h"
 #include "ui/facade/RenderAPI.h"
@@ -115,6 +116,25 @@ TEST_F(TowerTest, TheSpecialTowerIsDrawnByItsChanceAndIsAllThereIsWithoutAnother
         }
         EXPECT_EQ(specials, test.specials) << test.other << " " << test.chance;
     }
+}
+
+TEST_F(TowerTest, AnElitePurchaseBuildsOneOfTheStagesTowersAtItsLevelAndStar) {
+    auto elite = std::make_unique<EliteBattle>();
+    Save_TowerSceneInfo record;
+    record.m_CfgId = 3002;
+    record.m_Level = 4;
+    record.m_EliteStar = 6;
+    elite->m_TowerBeans[3002] = record;
+    elite->m_TowerBeanKeys = {3002};
+    Begin(BattleType::Elite, std::move(elite));
+    Map(15, {});
+    Tower* tower = Tower::CreateRandom();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->GetActorBeanId(), 3002);
+    EXPECT_EQ(tower->GetLevel(), 4);
+    EXPECT_EQ(tower->GetStar(), 6);
+    EXPECT_TRUE(At(14).m_Active);
+    EXPECT_TRUE(m_Save->m_CardData.m_TowerSceneInfo.empty());
 }
 
 TEST_F(TowerTest, AnEliteBattleWritesAndRemovesNoRecord) {
