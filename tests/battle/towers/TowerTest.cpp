@@ -53,6 +53,24 @@ TEST_F(TowerTest, RestoredTowersKeepTheirIdsAndABoughtOneTakesTheNext) {
     EXPECT_THAT(RecordIds(), testing::ElementsAre(3, 12, 7, 13));
 }
 
+TEST_F(TowerTest, AStageRestartPutsEveryTowerBackOnItsEmptiedPositionAndAClearKeepsTheSave) {
+    m_Save->m_AreaUnlock.m_AreaUnlockId[17] = true;
+    Begin();
+    Map(2, {17});
+    Place(0, 1001, 1, 0);
+    Place(17, 1001, 1, 1);
+    Placement().OnLoadMap();
+    EXPECT_TRUE(At(17).m_WaitTowerEff->IsActive());
+    Tower::RestartTowers();
+    EXPECT_EQ(At(0).m_TowerId, 0);
+    EXPECT_EQ(At(17).m_TowerId, 1);
+    EXPECT_FALSE(At(17).m_WaitTowerEff->IsActive());
+
+    Tower::JustClearTowers();
+    EXPECT_TRUE(Tower::GetTowers().empty());
+    EXPECT_EQ(m_Save->m_CardData.m_TowerSceneInfo.size(), 2U);
+}
+
 TEST_F(TowerTest, ARecordWithoutAValidIdARowOrAPositionMakesNoTower) {
     Begin();
     Map(2, {17});
