@@ -55,6 +55,12 @@ void IBattle::LoadStageScene(const std::string& scene) {
                                       }));
 }
 
+void IBattle::BattleAwardStart(Vec3, Action finishCall) {
+    // Without a box to show, the chain that waits for it goes on.
+    if (finishCall)
+        finishCall();
+}
+
 void IBattle::CreateManagers(const std::string& spawRows) {
     m_TowerMover = std::make_shared<TowerMover>();
     m_TowerMover->Init();

@@ -33,7 +33,8 @@ public:
     virtual Save_BattleData& GetBattleData() { return GetInputMessages().m_BattleData; }
     // Keeps the save and starts loading the stage's map.
     virtual void OnCreate(std::shared_ptr<save_all> info) { m_BattleInputMessages = std::move(info); }
-    virtual void BattleAwardStart(Vec3, Action) {}
+    // Shows the boss box of the stage where the boss fell; `finishCall` runs once the box is done with.
+    virtual void BattleAwardStart(Vec3 pos, Action finishCall);
     virtual void BattleResult(bool) {}
     // From the close of the start banner on, the stage's clock-driven work runs.
     void BattleStart() { m_BattleStart = true; }

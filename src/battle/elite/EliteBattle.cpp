@@ -115,12 +115,6 @@ void EliteBattle::UpdateAny() {
     UpdateAnyState();
 }
 
-void EliteBattle::BattleAwardStart(Vec3, Action finishCall) {
-    // The boss box comes with the reward box of the battle HUD.
-    if (finishCall)
-        finishCall();
-}
-
 void EliteBattle::BattleResult(bool success) {
     m_BattleAward = nullptr;
     ClearCombat();
