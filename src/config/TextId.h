@@ -67,4 +67,15 @@ inline constexpr int kSaveUnreadable = 1901001;
 inline constexpr int kFirstTowerTypeName = 1904001;   // the other types follow
 inline constexpr int kFirstPiecesModeTitle = 1904011; // to equip; to change and to strengthen follow
 
+// The battle's windows.
+inline constexpr int kNotEnoughGold = 1900034;
+inline constexpr int kBoosterRunning = 1900035;
+inline constexpr int kBoosterCooling = 1900036;
+inline constexpr int kNextWaveIn = 1900049; // {0} is the seconds
+inline constexpr int kFinalWave = 1900050;
+inline constexpr int kWave = 1900051;  // {0} is the wave
+inline constexpr int kStage = 1900052; // {0} is the stage
+inline constexpr int kSkillAtTop = 1900053;
+inline constexpr int kTechBoardClosed = 1900115;
+
 } // namespace spire::TextId

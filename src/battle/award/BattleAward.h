@@ -1,0 +1,57 @@
+// The boss's reward box, and the one reward draw of the whole game.
+#pragma once
+
+#include "assets/bundles/ABRequest.h"
+#include "engine/core/Event.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+#include <string>
+#include <string_view>
+
+namespace spire {
+
+class SceneObject;
+
+// An award string lists entries "item+count" between "|"; a group string entries "item+count+weight".
+class BattleAward {
+public:
+    // One weighted entry of a reward group.
+    struct RandomAward {
+        int m_Id = 0;
+        int m_Num = 0;
+        int m_Rate = 0;
+        // False, and logged, for an entry that is not three numbers.
+        bool SetAward(std::string_view award);
+    };
+
+    BattleAward() = default;
+    BattleAward(const BattleAward&) = delete;
+    BattleAward& operator=(const BattleAward&) = delete;
+    ~BattleAward();
+
+    // Shows the current stage's box at `pos`; `finishCall` runs when its reward popup closes.
+    void AwardStart(Vec3 pos, Action finishCall);
+    // Draws the stage's reward and opens the box-opening popup with it. Once per box.
+    void OnClickAwardBox();
+    // Removes the box and gives its model back.
+    void Destroy();
+
+    // Draws from a list of reward ids for a stage: the fixed part of the first row, and the groups of the first row
+    // whose stage range holds the stage (else of the first row).
+    static std::string GetAwardString(std::string_view cfgIds, int stage);
+    // `number` draws from a group string; with `去重` a drawn entry leaves the group. Each draw appends "|id+count".
+    static std::string OnRandomAward(int number, std::string_view award, bool 去重);
+
+private:
+    void OnLoadBox(const struct ResData& data, Vec3 pos);
+
+    Handle<SceneObject> m_AwardBox;
+    ABRequestPtr m_ResId;
+    Action m_OnItemWndClose;
+    bool m_Opened = false;
+    Lifetime m_Alive;
+};
+
+} // namespace spire
