@@ -549,6 +549,9 @@ void Tower::StepTween() {
 
 void Tower::UpdateAny() {
     const Ptr keep = shared_from_this();
+    // A paused battle keeps no gun rattling.
+    if (m_LastPlaySoundTime && BattleManager::GetPlayState() == PlayState::Pause)
+        StopAttackSound();
     StepTween();
     const float now = static_cast<float>(Time::Real());
     if (m_GWEff && now >= m_GWEndTime) {
