@@ -533,6 +533,8 @@ void Tower::StepTween() {
     }
     if (m_TweenUse < m_TweenTime)
         return;
+    // Where it stands now, also for a model that arrives later.
+    m_Position = m_TargetPos;
     if (m_TowerState == TowerState::AutoTower && !m_FinishMoveCall)
         Log::Error("自动移动，但是回调空");
     m_TowerState = m_Area && m_Area->m_PlacementType == Type::FightArea ? TowerState::Fight : TowerState::Idle;
@@ -547,6 +549,9 @@ void Tower::StepTween() {
 
 void Tower::UpdateAny() {
     const Ptr keep = shared_from_this();
+    // A paused battle keeps no gun rattling.
+    if (m_LastPlaySoundTime && BattleManager::GetPlayState() == PlayState::Pause)
+        StopAttackSound();
     StepTween();
     const float now = static_cast<float>(Time::Real());
     if (m_GWEff && now >= m_GWEndTime) {
