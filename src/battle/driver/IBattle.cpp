@@ -1,6 +1,7 @@
 #include "battle/driver/IBattle.h"
 
 #include "assets/bundles/ABLoader.h"
+#include "battle/award/BattleAward.h"
 #include "battle/bullets/BulletManager.h"
 #include "battle/combat/Buff.h"
 #include "battle/combat/DamageCal.h"
@@ -9,6 +10,7 @@
 #include "battle/mover/AutoTower.h"
 #include "battle/mover/TowerMover.h"
 #include "battle/placement/PlacementManager.h"
+#include "battle/skill/WorldSkill.h"
 #include "battle/towers/Tower.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
@@ -55,10 +57,9 @@ void IBattle::LoadStageScene(const std::string& scene) {
                                       }));
 }
 
-void IBattle::BattleAwardStart(Vec3, Action finishCall) {
-    // Without a box to show, the chain that waits for it goes on.
-    if (finishCall)
-        finishCall();
+void IBattle::BattleAwardStart(Vec3 pos, Action finishCall) {
+    m_BattleAward = std::make_shared<BattleAward>();
+    m_BattleAward->AwardStart(pos, std::move(finishCall));
 }
 
 void IBattle::CreateManagers(const std::string& spawRows) {
@@ -72,6 +73,8 @@ void IBattle::CreateManagers(const std::string& spawRows) {
     Monster::Init();
     Tower::Init();
     Buff::Init();
+    m_WorldSkill = std::make_shared<WorldSkill>();
+    m_WorldSkill->Init();
     m_AutoTower = std::make_shared<AutoTower>();
     m_AutoTower->Init();
 }
@@ -90,17 +93,18 @@ void IBattle::ReadMap() {
     }
 }
 
-void IBattle::UpdatePlay() {
+bool IBattle::UpdatePlay() {
     if (m_TowerMover)
         m_TowerMover->Update();
     Tower::StaticUpdateRender();
     if (!m_BattleStart)
-        return;
+        return false;
     if (m_MonsterSpawMananger)
         m_MonsterSpawMananger->Update();
     Monster::StaticUpdate();
     if (m_BulletManager)
         m_BulletManager->Update();
+    return true;
 }
 
 void IBattle::UpdateAnyState() {
@@ -132,6 +136,9 @@ void IBattle::ClearCombat() {
 }
 
 void IBattle::ReleaseManagers() {
+    if (m_WorldSkill)
+        m_WorldSkill->Destroy();
+    m_WorldSkill = nullptr;
     if (m_MonsterSpawMananger)
         m_MonsterSpawMananger->Destroy();
     m_MonsterSpawMananger = nullptr;

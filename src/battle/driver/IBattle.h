@@ -79,8 +79,9 @@ protected:
     // The managers of a new battle: mover, build positions, spawner with the stage's rows, bullet pools, registries
     // and automatic merger.
     void CreateManagers(const std::string& spawRows);
-    // The mover and towers of a play-time frame, then, once the stage has started, the spawner, monsters and bullets.
-    void UpdatePlay();
+    // The mover and towers of a play-time frame, then, once the stage has started, the spawner, monsters and bullets;
+    // false when it has not.
+    bool UpdatePlay();
     // The towers' any-state step, the automatic merger and the booster clocks.
     void UpdateAnyState();
     // At a result and before a fight-boss restart: monsters, bullets and spawn rows gone.

@@ -1,8 +1,10 @@
 #include "battle/elite/EliteBattle.h"
 
+#include "battle/award/BattleAward.h"
 #include "battle/combat/DamageCal.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/placement/PlacementManager.h"
+#include "battle/skill/WorldSkill.h"
 #include "battle/towers/Tower.h"
 #include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_globalBean.h"
@@ -116,10 +118,15 @@ void EliteBattle::UpdateAny() {
 }
 
 void EliteBattle::BattleResult(bool success) {
-    m_BattleAward = nullptr;
+    if (m_BattleAward) {
+        m_BattleAward->Destroy();
+        m_BattleAward = nullptr;
+    }
     ClearCombat();
     Send("BattleResultElite", success ? "true" : "false");
     m_BattleStart = false;
+    if (m_WorldSkill)
+        m_WorldSkill->Destroy();
     RenderAPI::GRenderEvent().OnEliteBattleEnd(GetCurStage(), success);
 }
 
