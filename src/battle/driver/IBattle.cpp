@@ -12,6 +12,7 @@
 #include "battle/placement/PlacementManager.h"
 #include "battle/skill/WorldSkill.h"
 #include "battle/towers/Tower.h"
+#include "config/rows/t_globalBean.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -28,6 +29,11 @@ constexpr int kSameSceneDelayMs = 10;
 constexpr std::string_view kSoundManager = "SoundManager";
 
 } // namespace
+
+std::string IBattle::SceneBundle(int abname) {
+    const t_globalBean* scene = t_globalBean::GetConfig(abname);
+    return scene ? scene->t_string : "";
+}
 
 void IBattle::Send(const std::string& func, const std::string& data) {
     RenderAPI::GRenderEvent().OnCallFunction(func, data);

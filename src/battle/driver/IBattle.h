@@ -89,6 +89,8 @@ protected:
     // The map is read: the mover, the saved or fixed towers, the monster paths; one audio listener stays.
     void ReadMap();
     void ReleaseManagers();
+    // The scene bundle that a stage's global row names; empty without that row.
+    static std::string SceneBundle(int abname);
     // Sends a scene command to the game-scene procedure.
     static void Send(const std::string& func, const std::string& data = "");
 

@@ -46,8 +46,7 @@ std::optional<Save_TowerSceneInfo> ParseTower(std::string_view text) {
 
 std::string EliteBattle::SceneOf(int stage) {
     const t_elitelevelBeanHF* row = t_elitelevelBeanHF::GetConfig(stage);
-    const t_globalBean* scene = row ? t_globalBean::GetConfig(row->t_abname) : nullptr;
-    return scene ? scene->t_string : "";
+    return row ? SceneBundle(row->t_abname) : "";
 }
 
 void EliteBattle::OnCreate(std::shared_ptr<save_all> info) {

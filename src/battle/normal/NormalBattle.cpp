@@ -44,8 +44,7 @@ std::string SpawRowsOf(int stage) {
 
 std::string NormalBattle::SceneOf(int stage) {
     const t_mapBeanHF* row = t_mapBeanHF::GetConfig(stage);
-    const t_globalBean* scene = row ? t_globalBean::GetConfig(row->t_abname) : nullptr;
-    return scene ? scene->t_string : "";
+    return row ? SceneBundle(row->t_abname) : "";
 }
 
 void NormalBattle::OnCreate(std::shared_ptr<save_all> info) {
