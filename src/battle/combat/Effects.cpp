@@ -67,6 +67,8 @@ void BoomEff::Update() {
 }
 
 Boom::~Boom() {
+    // Its pool is gone with its battle or its map, and the effect with it.
+    Scene::Destroy(m_Object.Get());
     if (ABLoader::m_ResMgr)
         ABLoader::GetInstance().UnloadPrefab(m_ResId);
 }
@@ -84,6 +86,7 @@ void Boom::OnLoadBoom(const ResData& data) {
     if (!source)
         return;
     SceneObject& effect = Scene::Instantiate(*source, BattleManager::ModelParent());
+    m_Object = &effect;
     m_Eff = effect.GetComponentInChildren<BoomEff>(true);
     if (!m_Eff) {
         effect.SetActive(false);

@@ -54,6 +54,7 @@ public:
 
 private:
     void OnLoadBoom(const ResData& data);
+    Handle<SceneObject> m_Object;
     ABRequestPtr m_ResId;
     Lifetime m_Alive;
 };

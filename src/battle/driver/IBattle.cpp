@@ -1,6 +1,7 @@
 #include "battle/driver/IBattle.h"
 
 #include "assets/bundles/ABLoader.h"
+#include "battle/award/BattleAward.h"
 #include "battle/bullets/BulletManager.h"
 #include "battle/combat/Buff.h"
 #include "battle/combat/DamageCal.h"
@@ -9,7 +10,9 @@
 #include "battle/mover/AutoTower.h"
 #include "battle/mover/TowerMover.h"
 #include "battle/placement/PlacementManager.h"
+#include "battle/skill/WorldSkill.h"
 #include "battle/towers/Tower.h"
+#include "config/rows/t_globalBean.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -26,6 +29,11 @@ constexpr int kSameSceneDelayMs = 10;
 constexpr std::string_view kSoundManager = "SoundManager";
 
 } // namespace
+
+std::string IBattle::SceneBundle(int abname) {
+    const t_globalBean* scene = t_globalBean::GetConfig(abname);
+    return scene ? scene->t_string : "";
+}
 
 void IBattle::Send(const std::string& func, const std::string& data) {
     RenderAPI::GRenderEvent().OnCallFunction(func, data);
@@ -55,6 +63,11 @@ void IBattle::LoadStageScene(const std::string& scene) {
                                       }));
 }
 
+void IBattle::BattleAwardStart(Vec3 pos, Action finishCall) {
+    m_BattleAward = std::make_shared<BattleAward>();
+    m_BattleAward->AwardStart(pos, std::move(finishCall));
+}
+
 void IBattle::CreateManagers(const std::string& spawRows) {
     m_TowerMover = std::make_shared<TowerMover>();
     m_TowerMover->Init();
@@ -66,6 +79,8 @@ void IBattle::CreateManagers(const std::string& spawRows) {
     Monster::Init();
     Tower::Init();
     Buff::Init();
+    m_WorldSkill = std::make_shared<WorldSkill>();
+    m_WorldSkill->Init();
     m_AutoTower = std::make_shared<AutoTower>();
     m_AutoTower->Init();
 }
@@ -84,17 +99,18 @@ void IBattle::ReadMap() {
     }
 }
 
-void IBattle::UpdatePlay() {
+bool IBattle::UpdatePlay() {
     if (m_TowerMover)
         m_TowerMover->Update();
     Tower::StaticUpdateRender();
     if (!m_BattleStart)
-        return;
+        return false;
     if (m_MonsterSpawMananger)
         m_MonsterSpawMananger->Update();
     Monster::StaticUpdate();
     if (m_BulletManager)
         m_BulletManager->Update();
+    return true;
 }
 
 void IBattle::UpdateAnyState() {
@@ -126,6 +142,9 @@ void IBattle::ClearCombat() {
 }
 
 void IBattle::ReleaseManagers() {
+    if (m_WorldSkill)
+        m_WorldSkill->Destroy();
+    m_WorldSkill = nullptr;
     if (m_MonsterSpawMananger)
         m_MonsterSpawMananger->Destroy();
     m_MonsterSpawMananger = nullptr;

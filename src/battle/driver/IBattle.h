@@ -33,7 +33,8 @@ public:
     virtual Save_BattleData& GetBattleData() { return GetInputMessages().m_BattleData; }
     // Keeps the save and starts loading the stage's map.
     virtual void OnCreate(std::shared_ptr<save_all> info) { m_BattleInputMessages = std::move(info); }
-    virtual void BattleAwardStart(Vec3, Action) {}
+    // Shows the boss box of the stage where the boss fell; `finishCall` runs once the box is done with.
+    virtual void BattleAwardStart(Vec3 pos, Action finishCall);
     virtual void BattleResult(bool) {}
     // From the close of the start banner on, the stage's clock-driven work runs.
     void BattleStart() { m_BattleStart = true; }
@@ -78,8 +79,9 @@ protected:
     // The managers of a new battle: mover, build positions, spawner with the stage's rows, bullet pools, registries
     // and automatic merger.
     void CreateManagers(const std::string& spawRows);
-    // The mover and towers of a play-time frame, then, once the stage has started, the spawner, monsters and bullets.
-    void UpdatePlay();
+    // The mover and towers of a play-time frame, then, once the stage has started, the spawner, monsters and bullets;
+    // false when it has not.
+    bool UpdatePlay();
     // The towers' any-state step, the automatic merger and the booster clocks.
     void UpdateAnyState();
     // At a result and before a fight-boss restart: monsters, bullets and spawn rows gone.
@@ -87,6 +89,8 @@ protected:
     // The map is read: the mover, the saved or fixed towers, the monster paths; one audio listener stays.
     void ReadMap();
     void ReleaseManagers();
+    // The scene bundle that a stage's global row names; empty without that row.
+    static std::string SceneBundle(int abname);
     // Sends a scene command to the game-scene procedure.
     static void Send(const std::string& func, const std::string& data = "");
 

@@ -1,8 +1,10 @@
 #include "battle/elite/EliteBattle.h"
 
+#include "battle/award/BattleAward.h"
 #include "battle/combat/DamageCal.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/placement/PlacementManager.h"
+#include "battle/skill/WorldSkill.h"
 #include "battle/towers/Tower.h"
 #include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_globalBean.h"
@@ -44,8 +46,7 @@ std::optional<Save_TowerSceneInfo> ParseTower(std::string_view text) {
 
 std::string EliteBattle::SceneOf(int stage) {
     const t_elitelevelBeanHF* row = t_elitelevelBeanHF::GetConfig(stage);
-    const t_globalBean* scene = row ? t_globalBean::GetConfig(row->t_abname) : nullptr;
-    return scene ? scene->t_string : "";
+    return row ? SceneBundle(row->t_abname) : "";
 }
 
 void EliteBattle::OnCreate(std::shared_ptr<save_all> info) {
@@ -115,17 +116,16 @@ void EliteBattle::UpdateAny() {
     UpdateAnyState();
 }
 
-void EliteBattle::BattleAwardStart(Vec3, Action finishCall) {
-    // The boss box comes with the reward box of the battle HUD.
-    if (finishCall)
-        finishCall();
-}
-
 void EliteBattle::BattleResult(bool success) {
-    m_BattleAward = nullptr;
+    if (m_BattleAward) {
+        m_BattleAward->Destroy();
+        m_BattleAward = nullptr;
+    }
     ClearCombat();
     Send("BattleResultElite", success ? "true" : "false");
     m_BattleStart = false;
+    if (m_WorldSkill)
+        m_WorldSkill->Destroy();
     RenderAPI::GRenderEvent().OnEliteBattleEnd(GetCurStage(), success);
 }
 

@@ -12,7 +12,6 @@ class EliteBattle : public IBattle {
 public:
     // Fills the elite purse from the stage's row and loads its map.
     void OnCreate(std::shared_ptr<save_all> info) override;
-    void BattleAwardStart(Vec3 pos, Action finishCall) override;
     void BattleResult(bool success) override;
     int GetCurStage() override { return GetBattleData().m_EliteStage; }
     int GetMaxStage() override { return GetBattleData().m_EliteStage; }

@@ -19,7 +19,7 @@ public:
     static constexpr uint32_t kDragMask = 2560;
     // Within this of a position's centre, in the ground plane, a touch is on it.
     static constexpr float kReach = 1;
-    // The effects that a merge and the merge candidates show, and the merge's sound.
+    // The effects that a merge and the merge candidates show.
     static constexpr const char* kMergeEffect = "born_1";
     static constexpr const char* kCandidateEffect = "choosen_1";
 

@@ -5,6 +5,7 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/monsters/MonsterSpawManager.h"
 #include "battle/placement/PlacementManager.h"
+#include "battle/skill/WorldSkill.h"
 #include "battle/towers/Tower.h"
 #include "config/TextId.h"
 #include "config/rows/t_globalBean.h"
@@ -43,8 +44,7 @@ std::string SpawRowsOf(int stage) {
 
 std::string NormalBattle::SceneOf(int stage) {
     const t_mapBeanHF* row = t_mapBeanHF::GetConfig(stage);
-    const t_globalBean* scene = row ? t_globalBean::GetConfig(row->t_abname) : nullptr;
-    return scene ? scene->t_string : "";
+    return row ? SceneBundle(row->t_abname) : "";
 }
 
 void NormalBattle::OnCreate(std::shared_ptr<save_all> info) {
@@ -112,7 +112,8 @@ void NormalBattle::LoadTowerScene() {
 }
 
 void NormalBattle::UpdateRender() {
-    UpdatePlay();
+    if (UpdatePlay() && m_WorldSkill)
+        m_WorldSkill->Update();
 }
 
 void NormalBattle::UpdateAny() {
@@ -123,6 +124,8 @@ void NormalBattle::BattleResult(bool success) {
     ClearCombat();
     Send("BattleResult", success ? "true" : "false");
     m_BattleStart = false;
+    if (m_WorldSkill)
+        m_WorldSkill->Destroy();
     RenderAPI::GRenderEvent().OnStageBattleEnd(GetCurStage(), success);
 }
 
@@ -142,6 +145,8 @@ void NormalBattle::FightBossAgain(bool click) {
 void NormalBattle::BattleRestartCommon() {
     BattleManager::Restart();
     m_BattleStartTime = Time::Real();
+    if (m_WorldSkill)
+        m_WorldSkill->Init();
     InitFightArea();
     Tower::RestartTowers();
     DamageCal::BeginStage();

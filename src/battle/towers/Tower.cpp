@@ -21,6 +21,7 @@
 #include "framework/util/Tool.h"
 #include "ui/facade/IHost.h"
 #include "ui/facade/RenderAPI.h"
+#include "ui/windows/UIManager.h"
 
 #include <climits>
 #include <cmath>
@@ -365,6 +366,10 @@ void Tower::ApplyAttackRange() {
 
 void Tower::Destroy(bool removeLocalData) {
     RenderAPI::GRenderEvent().OnTowerDestroy(m_Id);
+    // A label whose template is still on its way has not heard that.
+    if (const WindowPtr hud = m_Hud.lock())
+        UIManager::CloseWindow(hud);
+    m_Hud.reset();
     if (removeLocalData && IsNormal()) {
         if (save_all* save = BattleSave()) {
             auto& records = save->m_CardData.m_TowerSceneInfo;
@@ -528,6 +533,8 @@ void Tower::StepTween() {
     }
     if (m_TweenUse < m_TweenTime)
         return;
+    // Where it stands now, also for a model that arrives later.
+    m_Position = m_TargetPos;
     if (m_TowerState == TowerState::AutoTower && !m_FinishMoveCall)
         Log::Error("自动移动，但是回调空");
     m_TowerState = m_Area && m_Area->m_PlacementType == Type::FightArea ? TowerState::Fight : TowerState::Idle;
@@ -542,6 +549,9 @@ void Tower::StepTween() {
 
 void Tower::UpdateAny() {
     const Ptr keep = shared_from_this();
+    // A paused battle keeps no gun rattling.
+    if (m_LastPlaySoundTime && BattleManager::GetPlayState() == PlayState::Pause)
+        StopAttackSound();
     StepTween();
     const float now = static_cast<float>(Time::Real());
     if (m_GWEff && now >= m_GWEndTime) {
@@ -654,7 +664,7 @@ void Tower::OnRenderLoaded(const ResData& data) {
     const TowerRender* render = m_Render;
     const SceneObject* slot = render ? render->m_NameSlot.Get() : nullptr;
     const Vec3 at = slot ? slot->GetTransform().Position() : Position();
-    IHost::Get().OpenWindow("tower_hud_wnd", nullptr, {m_Id, at, LabelOf(GetActorBeanId(), m_Level)});
+    m_Hud = IHost::Get().OpenWindow("tower_hud_wnd", nullptr, {m_Id, at, LabelOf(GetActorBeanId(), m_Level)});
 }
 
 } // namespace spire

@@ -20,6 +20,7 @@ namespace spire {
 class Animator;
 class Monster;
 class TowerRender;
+class UIAbstract;
 struct BuffData;
 struct Save_TowerSceneInfo;
 
@@ -219,6 +220,8 @@ private:
     int m_EliteStar = PlacementArea::kNoTower;
     TowerState m_TowerState = TowerState::Idle;
     ABRequestPtr m_ResId;
+    // The level label, closed with the tower also when it has not yet shown itself.
+    std::weak_ptr<UIAbstract> m_Hud;
 };
 
 } // namespace spire

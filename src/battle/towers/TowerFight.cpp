@@ -37,6 +37,15 @@ float FlatDistance(Vec3 a, Vec3 b) {
     return Distance(Flat(a), Flat(b));
 }
 
+// Whether a target is too far above or below the muzzle for a homing shot.
+bool IsSteep(Vec3 head, Vec3 target) {
+    const Vec3 level{target.x, head.y, target.z};
+    // Straight above or below there is no angle to take: that is as steep as it gets.
+    if (Length(level - head) < 1e-4f)
+        return target.y != head.y;
+    return AngleBetween(target - head, level - head) > kMaxHomingAngle;
+}
+
 bool DoubleSpeed() {
     IBattle* battle = BattleManager::GetBattle();
     return battle && battle->GetBattleData().m_DoubleSpeedLeftTime > 0;
@@ -92,10 +101,7 @@ void Tower::OnFight() {
 bool Tower::IsOverHead(const Monster& m) const {
     if (!m_TowerBean || m_TowerBean->t_bullet_type != 0)
         return false;
-    const Vec3 head = GetHeadPosition();
-    const Vec3 target = m.GetHitPoint();
-    const Vec3 level{target.x, head.y, target.z};
-    return AngleBetween(target - head, level - head) > kMaxHomingAngle;
+    return IsSteep(GetHeadPosition(), m.GetHitPoint());
 }
 
 Vec3 Tower::GetHeadPosition() const {
@@ -138,9 +144,7 @@ void Tower::AimAt(Vec3 hitPoint, bool testOverHead) {
     }
     case 0: {
         const Vec3 head = GetHeadPosition();
-        const Vec3 level{hitPoint.x, head.y, hitPoint.z};
-        const bool over = AngleBetween(hitPoint - head, level - head) > kMaxHomingAngle;
-        if ((!testOverHead || !over) && hitPoint != head)
+        if ((!testOverHead || !IsSteep(head, hitPoint)) && hitPoint != head)
             SetHead(Normalized(hitPoint - head));
         break;
     }

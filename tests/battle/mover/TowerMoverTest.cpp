@@ -4,6 +4,7 @@
 #include "config/rows/t_towercostBean.h"
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/Camera.h"
 #include "ui/facade/RenderAPI.h"
 
 namespace spire {
@@ -111,6 +112,63 @@ TEST_F(TowerMoverTest, ATowerInAnAutomaticMergeIsNeitherMovedNorSoldNorMergedInt
     EXPECT_EQ(Mover().MoveTower(2, 1), MoveTowerResult::Back);
     EXPECT_EQ(Tower::GetTowers().size(), 3U);
     EXPECT_EQ(Tower::GetTower(1)->GetLevel(), 1);
+}
+
+// The finger on a map seen from above, as the map's own camera sees it.
+class TouchTest : public TowerMoverTest {
+protected:
+    void SetUp() override {
+        Begin();
+        SceneObject& map = Map(3, {17});
+        map.ForEach([](SceneObject& object) { object.SetLayer(11); });
+        SceneObject& root = Scene::Create("camera_root", &Scene::Create("all_config"));
+        SceneObject& eye = Scene::Create("Camera", &root);
+        eye.GetTransform().SetPosition({9, 40, 0});
+        eye.GetTransform().SetEulerAngles({90, 0, 0});
+        eye.AddComponent<Camera>();
+        Step();
+        Mover().OnLoadMap();
+    }
+
+    static Vec2 ScreenOf(int areaId) {
+        return Vec2(TowerMover::GetCamera()->WorldToScreenPoint(At(areaId).Position()));
+    }
+};
+
+TEST_F(TouchTest, ATowerPickedUpShowsItsReachOverAFightPositionAndLosingTheFocusDropsItThere) {
+    Place(0, 1001, 1, 0);
+    ASSERT_NE(TowerMover::GetCamera(), nullptr);
+    Mover().OnMouseLeftDownEx(ScreenOf(0));
+    ASSERT_EQ(Mover().GetHeldTower(), Tower::GetTower(0));
+    EXPECT_EQ(Tower::GetTower(0)->GetState(), TowerState::Move);
+    Mover().OnMouseLeftHoldMoveEx(ScreenOf(17));
+    EXPECT_TRUE(Tower::IsAttackRangeShown());
+
+    Mover().OnFocusChanged(false);
+    EXPECT_EQ(Mover().GetHeldTower(), nullptr);
+    EXPECT_FALSE(Tower::IsAttackRangeShown());
+    EXPECT_EQ(At(17).m_TowerId, 0);
+    EXPECT_FALSE(At(0).HoldsTower());
+}
+
+TEST_F(TouchTest, ATouchAwayFromEveryPositionOrOnAMergingTowerHoldsNothing) {
+    Place(0, 1001, 1, 0);
+    Mover().OnMouseLeftDownEx(ScreenOf(0) + Vec2(0, 300));
+    EXPECT_EQ(Mover().GetHeldTower(), nullptr);
+    Tower::GetTower(0)->SetAutoTower(false, {}, 0, nullptr);
+    Mover().OnMouseLeftDownEx(ScreenOf(0));
+    EXPECT_EQ(Mover().GetHeldTower(), nullptr);
+}
+
+TEST_F(TouchTest, ADropBackOnItsOwnPositionReturnsTheTower) {
+    Place(1, 1001, 1, 0);
+    Mover().OnMouseLeftDownEx(ScreenOf(1));
+    Mover().OnMouseLeftHoldMoveEx(ScreenOf(1) + Vec2(20, 0));
+    Mover().OnMouseLeftUp(ScreenOf(1));
+    Run(0.2);
+    EXPECT_EQ(At(1).m_TowerId, 0);
+    EXPECT_EQ(Tower::GetTower(0)->GetState(), TowerState::Idle);
+    EXPECT_EQ(Tower::GetTower(0)->GetPosition(), At(1).Position());
 }
 
 class AutoTowerTest : public TowerMoverTest {

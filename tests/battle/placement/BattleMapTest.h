@@ -25,10 +25,10 @@ protected:
     }
 
     // The battle of that kind on the save, with its managers, as a battle makes them.
-    IBattle& Begin(BattleType type = BattleType::Normal) {
+    IBattle& Begin(BattleType type = BattleType::Normal,
+                   std::unique_ptr<IBattle> battle = std::make_unique<IBattle>()) {
         BattleManager::m_BattleType = type;
-        auto battle = std::make_unique<IBattle>();
-        battle->OnCreate(m_Save);
+        battle->IBattle::OnCreate(m_Save);
         battle->m_PlacementManager = std::make_shared<PlacementManager>();
         battle->m_PlacementManager->OnCreate();
         battle->m_TowerMover = std::make_shared<TowerMover>();

@@ -50,6 +50,7 @@ TEST_F(TowerFightTest, AHomingTowerLeavesATargetOverItsHeadAndAnArcingOneDoesNot
         const auto above = MonsterAt(tower->Position() + Vec3(0.3f, 4, 0));
         const auto level = MonsterAt(tower->Position() + Vec3(3, 0.5f, 0));
         EXPECT_EQ(tower->IsOverHead(*above), tower == homing);
+        EXPECT_EQ(tower->IsOverHead(*MonsterAt(tower->Position() + Vec3(0, 3, 0))), tower == homing);
         EXPECT_FALSE(tower->IsOverHead(*level));
     }
 }

@@ -1,6 +1,7 @@
 #include "battle/towers/Tower.h"
 
 #include "battle/combat/Buff.h"
+#include "battle/elite/EliteBattle.h"
 #include "battle/placement/BattleMapTest.h"
 #include "config/TextId.h"
 #include "ui/facade/RenderAPI.h"
@@ -50,6 +51,24 @@ TEST_F(TowerTest, RestoredTowersKeepTheirIdsAndABoughtOneTakesTheNext) {
     EXPECT_EQ(bought->GetState(), TowerState::Idle);
     EXPECT_EQ(bought->GetLevel(), m_Save->m_TowerResearch.m_TowerBuildLevel);
     EXPECT_THAT(RecordIds(), testing::ElementsAre(3, 12, 7, 13));
+}
+
+TEST_F(TowerTest, AStageRestartPutsEveryTowerBackOnItsEmptiedPositionAndAClearKeepsTheSave) {
+    m_Save->m_AreaUnlock.m_AreaUnlockId[17] = true;
+    Begin();
+    Map(2, {17});
+    Place(0, 1001, 1, 0);
+    Place(17, 1001, 1, 1);
+    Placement().OnLoadMap();
+    EXPECT_TRUE(At(17).m_WaitTowerEff->IsActive());
+    Tower::RestartTowers();
+    EXPECT_EQ(At(0).m_TowerId, 0);
+    EXPECT_EQ(At(17).m_TowerId, 1);
+    EXPECT_FALSE(At(17).m_WaitTowerEff->IsActive());
+
+    Tower::JustClearTowers();
+    EXPECT_TRUE(Tower::GetTowers().empty());
+    EXPECT_EQ(m_Save->m_CardData.m_TowerSceneInfo.size(), 2U);
 }
 
 TEST_F(TowerTest, ARecordWithoutAValidIdARowOrAPositionMakesNoTower) {
@@ -115,6 +134,25 @@ TEST_F(TowerTest, TheSpecialTowerIsDrawnByItsChanceAndIsAllThereIsWithoutAnother
         }
         EXPECT_EQ(specials, test.specials) << test.other << " " << test.chance;
     }
+}
+
+TEST_F(TowerTest, AnElitePurchaseBuildsOneOfTheStagesTowersAtItsLevelAndStar) {
+    auto elite = std::make_unique<EliteBattle>();
+    Save_TowerSceneInfo record;
+    record.m_CfgId = 3002;
+    record.m_Level = 4;
+    record.m_EliteStar = 6;
+    elite->m_TowerBeans[3002] = record;
+    elite->m_TowerBeanKeys = {3002};
+    Begin(BattleType::Elite, std::move(elite));
+    Map(15, {});
+    Tower* tower = Tower::CreateRandom();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->GetActorBeanId(), 3002);
+    EXPECT_EQ(tower->GetLevel(), 4);
+    EXPECT_EQ(tower->GetStar(), 6);
+    EXPECT_TRUE(At(14).m_Active);
+    EXPECT_TRUE(m_Save->m_CardData.m_TowerSceneInfo.empty());
 }
 
 TEST_F(TowerTest, AnEliteBattleWritesAndRemovesNoRecord) {
