@@ -20,8 +20,8 @@ namespace {
 constexpr double kLongestOpening = 5;
 // Popups pop in; their picture is taken once they stand still.
 constexpr double kEntrance = 0.8;
-// Always open, or opened only by the start-up.
-constexpr std::string_view kLeftOut[] = {"tip_wnd", "login_wnd"};
+// Always open, or opened only by the start-up; and a skill's effect, which shows only while a skill is cast.
+constexpr std::string_view kLeftOut[] = {"tip_wnd", "login_wnd", "battle_skill_eff_wnd"};
 
 std::string HexOf(char32_t character) {
     char digits[16];
