@@ -7,7 +7,6 @@
 #include "battle/skill/WorldSkill.h"
 #include "battle/towers/Tower.h"
 #include "config/rows/t_elitelevelBean.h"
-#include "config/rows/t_globalBean.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"

@@ -1,6 +1,5 @@
 #include "battle/normal/NormalBattle.h"
 
-#include "assets/bundles/ABLoader.h"
 #include "battle/combat/DamageCal.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/monsters/MonsterSpawManager.h"
@@ -8,15 +7,11 @@
 #include "battle/skill/WorldSkill.h"
 #include "battle/towers/Tower.h"
 #include "config/TextId.h"
-#include "config/rows/t_globalBean.h"
 #include "config/rows/t_mapBean.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
 #include "framework/save/SaveManager.h"
-#include "framework/timers/CounterManager.h"
 #include "ui/facade/RenderAPI.h"
 
 namespace spire {
