@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace spire {
@@ -63,7 +64,12 @@ TEST_F(EnterTest, TheSecondLaunchGoesStraightToTheLoginAndItsStartButton) {
                                       "tap login_wnd/m_btnStart\n"
                                       "wait 3\n"
                                       "state\n"));
-    EXPECT_EQ(state["windows"], Json::List({"tip_wnd"}));
+    // The login and the loading screen are gone, and the battle's windows are up.
+    const Json& windows = state["windows"];
+    ASSERT_NE(windows.AsList(), nullptr);
+    EXPECT_EQ(std::ranges::count(*windows.AsList(), Json("login_wnd")), 0);
+    EXPECT_EQ(std::ranges::count(*windows.AsList(), Json("loading_wnd")), 0);
+    EXPECT_EQ(std::ranges::count(*windows.AsList(), Json("battle_main_wnd")), 1);
     EXPECT_NE(state["save"], Json());
 }
 

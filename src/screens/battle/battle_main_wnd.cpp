@@ -36,6 +36,7 @@ const RegisterWindow<battle_main_wnd, v_battle_main_wnd> s_Window;
 constexpr std::string_view kAtlas = "texture_set/battle_common.jpg";
 constexpr int kRefreshMs = 500;
 constexpr int kTipMs = 100;
+constexpr int kTipLifeMs = 1000;
 constexpr int kAwardButtonsMs = 2000;
 constexpr std::string_view kSoldOnceKey = "back_area";
 // The developer's board: every tower at this level, its card at this star.
@@ -392,6 +393,11 @@ void battle_main_wnd::OnGainCoinTip(int64_t addMoney) {
                     continue;
                 next->SetActive(true);
                 AudioManager::GetInstance().Play2D(BattleSounds::kCoinTick);
+                // Its rise has ended by then; so many kills must not leave as many copies behind.
+                CounterManager::GetInstance().AddCounter(Opening(), kTipLifeMs, 1, [tip = Handle<SceneObject>(next)] {
+                    if (SceneObject* shown = tip)
+                        Scene::Destroy(shown);
+                });
                 break;
             }
         });

@@ -8,6 +8,7 @@
 #include "screens/battle/battle_result_wnd.h"
 #include "screens/battle/battle_start_wnd.h"
 #include "screens/meta/rewards/item_get_wnd.h"
+#include "screens/meta/rewards/new_area_unlock_wnd.h"
 #include "ui/common/CommonUIManager.h"
 #include "ui/common/TipCtrl.h"
 #include "ui/common/WindowTest.h"
@@ -162,6 +163,40 @@ TEST_F(BattleWindowsTest, ABoxWhoseModelCannotLoadStillShowsItsCardsAndGrantsThe
     EXPECT_EQ(BattleManager::m_PlayState, PlayState::Play);
     box->OnCloseWindow();
     EXPECT_EQ(m_Save->m_BattleData.m_Diamond, 7);
+}
+
+TEST_F(BattleWindowsTest, AnAreaPopupForNoKnownPositionClosesAtItsButtonAndTheChainGoesOn) {
+    int closes = 0;
+    auto popup = Open<new_area_unlock_wnd>(nullptr, {Action([&] { ++closes; }), 12345});
+    EXPECT_EQ(BattleManager::m_PlayState, PlayState::Pause);
+    TapOn(In(popup, "btnOk"));
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(BattleManager::m_PlayState, PlayState::Play);
+}
+
+TEST_F(BattleWindowsTest, GoldTipsAppearOneATenthOfASecondAndGoAway) {
+    auto hud = Open<battle_main_wnd>();
+    SceneObject& original = In(hud, "txtAddMoney");
+    SceneObject* parent = original.Parent();
+    const auto copies = [&] {
+        return std::ranges::count_if(parent->Children(), [&](const auto& child) {
+            return child.get() != &original && child->Name() == "txtAddMoney";
+        });
+    };
+    const auto shown = [&] {
+        return std::ranges::count_if(parent->Children(), [&](const auto& child) {
+            return child.get() != &original && child->Name() == "txtAddMoney" && child->IsActive();
+        });
+    };
+    for (int tip = 0; tip < 10; ++tip)
+        RenderAPI::GRenderEvent().OnGainCoinTip(1500);
+    EXPECT_EQ(copies(), 10);
+    Wait(0.45);
+    EXPECT_GE(shown(), 3);
+    EXPECT_LE(shown(), 5);
+    Wait(3);
+    EXPECT_EQ(copies(), 0);
 }
 
 } // namespace
