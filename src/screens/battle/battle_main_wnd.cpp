@@ -69,6 +69,15 @@ void SetGray(ZUIButton* btn, bool gray) {
             RenderAPI::SetGray(image, gray);
 }
 
+// A booster that runs or cools down says so, and does not start.
+bool Refused(int leftTime, int cooldown) {
+    if (leftTime <= 0 && cooldown <= 0)
+        return false;
+    tip_wnd::GetInstance()->OnShowTip(
+        RenderAPI::GetTextByLanId(leftTime > 0 ? TextId::kBoosterRunning : TextId::kBoosterCooling));
+    return true;
+}
+
 std::string TimeText(int leftMs) {
     if (leftMs < 1000)
         return "--:--:--";
@@ -187,11 +196,7 @@ void battle_main_wnd::OnAddGain() {
     Save_BattleData* data = Data();
     if (!data)
         return;
-    if (data->m_DoubleMoneyLeftTime > 0) {
-        tip_wnd::GetInstance()->OnShowTip(RenderAPI::GetTextByLanId(TextId::kBoosterRunning));
-    } else if (data->m_DoubleMoneyCooldownTime > 0) {
-        tip_wnd::GetInstance()->OnShowTip(RenderAPI::GetTextByLanId(TextId::kBoosterCooling));
-    } else {
+    if (!Refused(data->m_DoubleMoneyLeftTime, data->m_DoubleMoneyCooldownTime)) {
         StartBooster(data->m_DoubleMoneyLeftTime, data->m_DoubleMoneyCooldownTime,
                      Global::kDoubleMoneySeconds.Int() * 1000, m_View.m_btnGain, "money");
     }
@@ -201,11 +206,7 @@ void battle_main_wnd::OnAddFightSpeed() {
     Save_BattleData* data = Data();
     if (!data)
         return;
-    if (data->m_DoubleSpeedLeftTime > 0) {
-        tip_wnd::GetInstance()->OnShowTip(RenderAPI::GetTextByLanId(TextId::kBoosterRunning));
-    } else if (data->m_DoubleSpeedCooldownTime > 0) {
-        tip_wnd::GetInstance()->OnShowTip(RenderAPI::GetTextByLanId(TextId::kBoosterCooling));
-    } else {
+    if (!Refused(data->m_DoubleSpeedLeftTime, data->m_DoubleSpeedCooldownTime)) {
         StartBooster(data->m_DoubleSpeedLeftTime, data->m_DoubleSpeedCooldownTime,
                      Global::kDoubleSpeedSeconds.Int() * 1000, m_View.m_btnFightSpeed, "speed");
         RenderAPI::SetActive(m_View.m_eff_double_speed_click, false);
@@ -217,11 +218,7 @@ void battle_main_wnd::OnAddAutoTower() {
     Save_BattleData* data = Data();
     if (!data)
         return;
-    if (Tower::GetAutoTowerTimeLeft() > 0) {
-        tip_wnd::GetInstance()->OnShowTip(RenderAPI::GetTextByLanId(TextId::kBoosterRunning));
-    } else if (data->m_AutoTowerCooldownTime > 0) {
-        tip_wnd::GetInstance()->OnShowTip(RenderAPI::GetTextByLanId(TextId::kBoosterCooling));
-    } else {
+    if (!Refused(Tower::GetAutoTowerTimeLeft(), data->m_AutoTowerCooldownTime)) {
         Tower::SetAutoTowerTimeLeft(Global::kAutoMergeSeconds.Int() * 1000);
         data->m_AutoTowerCooldownTime = m_CooldownTime;
         TaskManager::CheckTrigger(TaskManager::CONDITION_TYPE::BATTLE_TOWER_AUTO_LEVELUP);
