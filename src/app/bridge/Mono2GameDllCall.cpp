@@ -4,6 +4,7 @@
 #include "battle/driver/BattleManager.h"
 #include "engine/core/Log.h"
 #include "player/BagManager.h"
+#include "screens/tutorial/func_open_wnd.h"
 
 namespace spire {
 namespace {
@@ -34,6 +35,7 @@ std::any Mono2GameDllCall::Call(const std::string& func, const Params& datas) {
             auto& open = BattleManager::m_Battle->GetInputMessages().m_FuncOpen;
             if (open.count(*feature) > 0)
                 open[*feature] = false;
+            func_open_wnd::TestOpenFunc(*feature, nullptr);
         }
     } else if (func == "CloseGuide") {
         if (const bool* enable = Argument<bool>(func, datas, 0))

@@ -6,6 +6,11 @@
 #include "config/GlobalSetting.h"
 #include "framework/util/Tool.h"
 #include "player/BagManager.h"
+#include "screens/battle/battle_main_wnd.h"
+#include "screens/battle/battle_result_wnd.h"
+#include "screens/battle/battle_right_wnd.h"
+#include "screens/battle/battle_stage_wnd.h"
+#include "screens/battle/battle_start_wnd.h"
 #include "screens/common/loading_wnd.h"
 #include "screens/login/login_wnd.h"
 #include "ui/facade/RenderAPI.h"
@@ -60,12 +65,14 @@ std::string CGamePro_Scene::OnSceneEvent(const std::string& func, const std::str
         loading_wnd::CloseLoading(kCloseLoadingMs, [this] { EnterBattle(); });
     } else if (func == "StartGameAgain") {
         OpenStartBanner();
+        if (const auto stage = std::dynamic_pointer_cast<battle_stage_wnd>(m_StageWnd))
+            stage->OnChangeStage();
     } else if (func == "GameChangeMap_Elite") {
         loading_wnd::OpenLoading([this] { GameChangeMap_Elite(); });
     } else if (func == "BattleResult") {
-        StandIns::OpenOrSkip("battle_result_wnd", {data, BattleType::Normal});
+        UIManager::OpenWindowEX<battle_result_wnd>(nullptr, {data, BattleType::Normal});
     } else if (func == "BattleResultElite") {
-        StandIns::OpenOrSkip("battle_result_wnd", {data, BattleType::Elite});
+        UIManager::OpenWindowEX<battle_result_wnd>(nullptr, {data, BattleType::Elite});
     } else if (func == "AddPieces") {
         for (const int tower : {1001, 1002, 1003, 2001})
             BagManager::AddItem(ItemType::p炮塔卡片, tower, 10000);
@@ -93,26 +100,16 @@ void CGamePro_Scene::EnterBattle() {
 
 void CGamePro_Scene::OpenBattleWindows() {
     UIManager::SetEnableMask(true);
-    m_RightWnd = StandIns::OpenOrSkip("battle_right_wnd", {});
+    m_RightWnd = battle_right_wnd::GetInstanceAndCreate();
     const Action afterOpen = [this] {
-        m_StageWnd = StandIns::OpenOrSkip("battle_stage_wnd", {});
+        m_StageWnd = UIManager::OpenWindowEX<battle_stage_wnd>();
         OpenStartBanner();
     };
-    m_BattleMainWnd = StandIns::OpenOrSkip("battle_main_wnd", {afterOpen}, [afterOpen] {
-        // The main window would take the mask down once it is up.
-        UIManager::SetEnableMask(false);
-        afterOpen();
-    });
+    m_BattleMainWnd = UIManager::OpenWindowEX<battle_main_wnd>(nullptr, {afterOpen});
 }
 
 void CGamePro_Scene::OpenStartBanner() {
-    StandIns::OpenOrSkip("battle_start_wnd", {}, [] {
-        // The start banner would start the stage as it closed.
-        if (BattleManager::m_Battle) {
-            BattleManager::m_Battle->BattleStart();
-            EventHF::GetInstance().OnBattleStart();
-        }
-    });
+    UIManager::OpenWindowEX<battle_start_wnd>();
 }
 
 bool CGamePro_Scene::IsGuideGroup(int) {
