@@ -182,6 +182,8 @@ void UpdateManager::Update() {
             // The address comes from the server, so only a web address is opened, and by the system alone.
             if (const Status opened = Application::OpenAddress(m_ServerVersionConfig->m_AppDownloadUrl); !opened)
                 Log::Warning(opened.Error());
+            // The dialog comes back, so that a player who returns from the page can go there again.
+            SetState(State::NewApp);
         });
         break;
     case State::WaitExitGame:

@@ -4,6 +4,7 @@
 #include "engine/core/Enum.h"
 #include "engine/io/Md5.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/EngineTest.h"
 #include "support/TestWebServer.h"
@@ -120,7 +121,15 @@ TEST_F(UpdateManagerTest, APatchIsOfferedFetchedAndAppliedAndTheNextLaunchFetche
     EXPECT_EQ(DialogText("content"), "New game data of about 0.0000 MB is ready. Wi-Fi is best for downloading it!");
     EXPECT_FALSE(m_Root->Find("screen/WindowContent/fix")->IsActive()) << "repair is offered over a dialog";
     Answer(0);
-    ASSERT_TRUE(ReachesGame());
+    const Slider* bar = m_Root->Find("screen/WindowContent/ProgressBar")->GetComponent<Slider>();
+    std::vector<float> progress;
+    ASSERT_TRUE(StepUntil([&] {
+        if (progress.empty() || progress.back() != bar->Value())
+            progress.push_back(bar->Value());
+        return GameStarted();
+    }));
+    EXPECT_THAT(progress, testing::IsSupersetOf({0.5f, 1.0f}));
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
 
     EXPECT_EQ(Platform("codeconfig/config/t_mapBean.csv"), "patched table");
     EXPECT_EQ(Platform("codeconfig/ui/tip_wnd.jpg"), "patched bundle");
@@ -161,6 +170,14 @@ TEST_F(UpdateManagerTest, ANewerApplicationShowsItsDialogAndOpensOnlyAWebPage) {
     EXPECT_THAT(opened, testing::ElementsAre(m_Web.Url("/app")));
     Step(30);
     EXPECT_FALSE(GameStarted());
+    EXPECT_TRUE(Dialog()->IsActive()) << "nothing is left to do but to repair";
+
+    // An address of another kind is never opened.
+    m_Web.Serve("/version", {"appversion,2\nappdownload_url,file:///etc/passwd\n"});
+    Launch();
+    ASSERT_TRUE(Reaches(State::WaitExitGame));
+    Answer(0);
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(UpdateManagerTest, NoServerInTheShippedRecordStartsTheGameWithoutAsking) {
