@@ -2,6 +2,7 @@
 
 #include "app/host/Main.h"
 #include "app/procedures/GameLogic.h"
+#include "assets/update/UpdateManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/CommandLine.h"
@@ -53,9 +54,13 @@ Game::Game(const GameOptions& options) : m_Engine(Complete(options)), m_Options(
 
 void Game::Launch() {
     GameLogic::s_Language = m_Options.language;
-    // The first scene holds the interface root and the host, which builds the game as it wakes.
+    // The first scene holds the interface root, the updater and the host, which builds the game as it wakes once the
+    // update has ended.
     Scene::Load(**Resources::Load<Template>("launch"));
-    if (Main* host = Main::GetInstance())
+    // The game's root sleeps below the updater until the update has ended.
+    const UpdateManager* updater = Scene::FindComponent<UpdateManager>();
+    SceneObject* game = updater ? updater->m_GameMain.Get() : Scene::Find("GameMain");
+    if (Main* host = game ? game->GetComponent<Main>() : nullptr)
         host->m_EnableGuide = host->m_EnableGuide && m_Options.tutorial;
     else
         throw Failure("the first scene has no host component");

@@ -1,4 +1,6 @@
 #include "bake/Bake.h"
+
+#include "assets/update/PatchCommon.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Bitmap.h"
 #include "engine/io/BundleFile.h"
@@ -57,6 +59,24 @@ TEST_F(BakeTest, TheFileListDescribesBytesThatAreTheSameEveryTime) {
                                    "codeconfig/things/x.jpg", "codeconfig/things/y.jpg", "codeconfig/ui/a_wnd.jpg"));
     EXPECT_THAT(BundleFile::Unpack(m_Folder.Read("one/codeconfig/ui/a_wnd.jpg"), "")->dependencies,
                 ElementsAre("art/icons"));
+}
+
+TEST_F(BakeTest, TheVersionOptionsMakeARecordThatTheUpdaterReadsAndRefuseABadAddress) {
+    const auto bake = [&](BakeOptions options) {
+        options.content = m_Folder.Path("content");
+        options.out = m_Folder.Path("out");
+        return Bake(options);
+    };
+    bake({.appVersion = 3, .resVersion = 7, .serverConfigUrl = "https://h/v.json", .patchUrl = "http://h/p"}).OrThrow();
+    VersionConfig record;
+    ASSERT_TRUE(record.ReadFile(m_Folder.Path("out/versionconfig.json")));
+    EXPECT_EQ(record.ToText(), "appversion,3\nresversion,7\nserverconfig_url,https://h/v.json\npatch_url,http://h/p\n"
+                               "appdownload_url,\nisfirstconfigfile,true\n");
+
+    EXPECT_THAT(bake({.serverConfigUrl = "file:///etc/passwd", .patchUrl = "http://h/p"}).Error(),
+                HasSubstr("--serverconfig-url"));
+    EXPECT_THAT(bake({.patchUrl = "http://h/p,x"}).Error(), HasSubstr("--patch-url"));
+    EXPECT_THAT(bake({.serverConfigUrl = "http://h/v.json"}).Error(), HasSubstr("needs a --patch-url"));
 }
 
 TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnLeftovers) {

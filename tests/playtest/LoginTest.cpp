@@ -132,7 +132,8 @@ TEST_F(LoginTest, AnAbsenceLongerThanTheSettingAsksForOfflineIncome) {
 TEST_F(LoginTest, TheDebugConfigurationSwitchesTheLogAndItsFlags) {
     m_Data->Write("debug_config.json", std::string{1, 0, 1});
     const auto driver = Launch();
-    // The first step, not the launch, activates the start procedure.
+    // The host wakes once the update has ended, and its first step, not its waking, activates the start procedure.
+    driver->WaitUntil([] { return Main::GetInstance() != nullptr; }, 10, "the host");
     EXPECT_EQ(GameLogic::s_ActiveProcedure, nullptr);
     driver->Step();
     EXPECT_EQ(GameLogic::s_ActiveProcedure, GameLogic::s_ProcStartApp.get());

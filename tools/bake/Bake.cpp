@@ -1,5 +1,6 @@
 #include "bake/Bake.h"
 
+#include "assets/update/PatchCommon.h"
 #include "bake/Cooker.h"
 #include "bake/ShippedFolder.h"
 #include "bake/ShippedLayout.h"
@@ -8,6 +9,7 @@
 #include "engine/io/BundleManifest.h"
 #include "engine/io/Files.h"
 #include "engine/io/Md5.h"
+#include "engine/io/Url.h"
 
 #include <atomic>
 #include <future>
@@ -38,6 +40,32 @@ void ForEachInParallel(size_t count, const std::function<void(size_t)>& work) {
         result.get();
 }
 
+// The shipped record, which is also the server's when the output is a patch. Its addresses are the game's only way to
+// its server, so a mistyped one fails here and not in a player's hands.
+VersionConfig VersionRecord(const BakeOptions& options) {
+    VersionConfig record;
+    record.m_AppVersion = options.appVersion;
+    record.m_ResVersion = options.resVersion;
+    record.m_ServerConfigUrl = options.serverConfigUrl;
+    record.m_PatchUrl = options.patchUrl;
+    record.m_AppDownloadUrl = options.appDownloadUrl;
+    const std::pair<std::string_view, const std::string&> addresses[] = {
+        {"--serverconfig-url", record.m_ServerConfigUrl},
+        {"--patch-url", record.m_PatchUrl},
+        {"--appdownload-url", record.m_AppDownloadUrl}};
+    for (const auto& [option, address] : addresses) {
+        if (!address.empty() && !IsHttpAddress(address))
+            throw Failure("{0}: \"{1}\" is no http or https address", option, address);
+        if (address.find_first_of(", \t\r\n") != std::string::npos)
+            throw Failure("{0}: \"{1}\" cannot stand in the version record", option, address);
+    }
+    if (!record.m_ServerConfigUrl.empty() && record.m_PatchUrl.empty())
+        throw Failure("--serverconfig-url needs a --patch-url to fetch the patches from");
+    if (record.m_AppVersion < 1 || record.m_ResVersion < 1)
+        throw Failure("the versions count from 1");
+    return record;
+}
+
 class Baker {
 public:
     explicit Baker(const BakeOptions& options)
@@ -47,6 +75,7 @@ public:
           m_Engine({.resourcesFolder = m_Out.PathOf(kResources), .seed = 0, .clock = &m_Clock, .headless = true}) {}
 
     void Run() {
+        (void)VersionRecord(m_Options);
         CheckReferences();
         CopyFiles();
         CookBundles();
@@ -158,11 +187,7 @@ private:
                 list += Format("{0},{1},{2}\n", name, file.md5, file.size);
         }
         m_Out.Update(std::string(kFileList), list);
-        m_Out.Update(std::string(kVersionRecord),
-                     Format("appversion,{0}\nresversion,{1}\nserverconfig_url,{2}\npatch_url,{3}\nappdownload_url,{4}\n"
-                            "isfirstconfigfile,true\n",
-                            m_Options.appVersion, m_Options.resVersion, m_Options.serverConfigUrl, m_Options.patchUrl,
-                            m_Options.appDownloadUrl));
+        m_Out.Update(std::string(kVersionRecord), VersionRecord(m_Options).ToText());
     }
 
     const BakeOptions& m_Options;

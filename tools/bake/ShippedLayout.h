@@ -1,6 +1,7 @@
 // Where things lie in the shipped data folder.
 #pragma once
 
+#include "assets/update/PatchCommon.h"
 #include "engine/io/Resources.h"
 
 namespace spire::ShippedLayout {
@@ -12,8 +13,9 @@ inline constexpr std::string_view kResources = "resources";
 inline constexpr std::string_view kBundleSuffix = ".jpg";
 inline constexpr std::string_view kManifestBundle = "codeconfig";
 inline constexpr std::string_view kManifestAsset = "assetbundlemanifest";
-inline constexpr std::string_view kFileList = "filelist.json";
-inline constexpr std::string_view kVersionRecord = "versionconfig.json";
+// As the updater reads them.
+inline constexpr std::string_view kFileList = PatchFiles::kFileList;
+inline constexpr std::string_view kVersionRecord = PatchFiles::kVersionRecord;
 
 // As the game and the manifest call it.
 inline std::string BundleName(std::string_view id) {

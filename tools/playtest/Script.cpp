@@ -276,9 +276,14 @@ void Script::Tap(std::string_view target) {
         const std::array<Vec3, 4> corners = rect->WorldCorners();
         middle = (corners[0] + corners[2]) * 0.5f;
     }
-    if (!UIManager::m_UICamera)
+    // Before the game has woken, only the update screen stands on the interface root's camera.
+    SceneObject* root = Scene::Find("GlobalUI/UICamera");
+    Camera* camera = UIManager::m_UICamera ? UIManager::m_UICamera.Get()
+                     : root                ? root->GetComponent<Camera>()
+                                           : nullptr;
+    if (!camera)
         throw Failure("there is no interface camera");
-    m_Driver.Tap(Screen::ToWindow(Tool::WorldToScreenPoint(middle, *UIManager::m_UICamera)));
+    m_Driver.Tap(Screen::ToWindow(Tool::WorldToScreenPoint(middle, *camera)));
 }
 
 void Script::Send(const Arguments& arguments) {

@@ -1,5 +1,6 @@
 #include "ui/facade/RenderAPI.h"
 
+#include "assets/download/BackUpdateManager.h"
 #include "assets/shaders/ShaderManager.h"
 #include "assets/sound/AudioManager.h"
 #include "assets/web/WebRequestHelper.h"
@@ -176,6 +177,8 @@ std::any RenderAPI::CallGameDllFunction(const std::string& func, const Params& d
 void RenderAPI::StartBackDownload() {
     // Remembered, so that the background download goes on after a restart.
     Preferences::SetInt("start_back_download", 1);
+    if (BackUpdateManager* download = Scene::FindComponent<BackUpdateManager>())
+        download->StartDownload();
 }
 
 void RenderAPI::WebRequest(std::string url, std::function<void(const std::string&)> back) {

@@ -1,7 +1,9 @@
 #include "ui/facade/RenderAPI.h"
 #include "assets/bundles/ABLoader.h"
+#include "assets/download/BackUpdateManager.h"
 #include "assets/shaders/ShaderManager.h"
 #include "assets/sound/AudioManager.h"
+#include "engine/io/Preferences.h"
 #include "engine/render/Material.h"
 #include "support/TablesTest.h"
 #include "ui/controls/UIArray.h"
@@ -112,6 +114,15 @@ TEST_F(RenderAPITest, AGreyedGraphicHasOneMaterialOfItsOwnUntilItIsColouredAgain
     EXPECT_EQ(gray->GetShader()->Name(), kGray);
     RenderAPI::SetGray(image, false);
     EXPECT_EQ(image->GetMaterial(), nullptr);
+}
+
+TEST_F(RenderAPITest, StartingTheBackgroundDownloadIsRememberedAndStartsTheOneThereIs) {
+    RenderAPI::StartBackDownload();
+    EXPECT_EQ(Preferences::GetInt("start_back_download"), 1) << "the next launch would not start it";
+    BackUpdateManager& download = Scene::Create("GameMain").AddComponent<BackUpdateManager>();
+    EXPECT_FALSE(download.IsStarted());
+    RenderAPI::StartBackDownload();
+    EXPECT_TRUE(download.IsStarted());
 }
 
 } // namespace
