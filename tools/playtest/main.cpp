@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "engine/platform/CommandLine.h"
+#include "playtest/Bench.h"
 #include "playtest/Gallery.h"
 #include "playtest/Script.h"
 
@@ -13,9 +14,10 @@ int main(int argc, char** argv) {
     CommandLine commandLine("playtest", "Plays Spirefold without a display, by the commands on standard input:\n\n" +
                                             Script::Usage());
     std::string folder;
-    commandLine.Option("mode", mode,
-                       "\"preview\" starts with an empty scene in place of the game; \"gallery\" takes a picture of "
-                       "every window into FOLDER, and fails when one of them is faulty");
+    commandLine.Option(
+        "mode", mode,
+        "\"preview\" starts with an empty scene in place of the game; \"gallery\" takes a picture of "
+        "every window into FOLDER, and fails when one of them is faulty; \"bench\" measures the heaviest scene");
     commandLine.Option("FOLDER", folder, "Where \"gallery\" puts its pictures");
     options.game.AddTo(commandLine);
     commandLine.Option("--seed", options.seed, "Of the random numbers");
@@ -28,12 +30,12 @@ int main(int argc, char** argv) {
     commandLine.Flag("--no-tutorial", noTutorial, "Play without the tutorial");
 
     return commandLine.Run(argc, argv, [&]() -> Status {
-        if (!mode.empty() && mode != "preview" && mode != "gallery")
+        if (!mode.empty() && mode != "preview" && mode != "gallery" && mode != "bench")
             return Failure("there is no mode \"{0}\"", mode);
         if ((mode == "gallery") != !folder.empty())
             return Failure(mode == "gallery" ? "gallery needs a FOLDER" : "only gallery takes a FOLDER");
         options.launch = mode != "preview";
-        options.game.tutorial = !noTutorial;
+        options.game.tutorial = !noTutorial && mode != "bench";
         if (language)
             options.game.language = static_cast<int>(*language);
         // A test run must never play on the user's own save by accident.
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
 
         Driver driver(options);
         Script script(driver, std::cout);
+        if (mode == "bench")
+            return RunBench(script, std::cout);
         return mode == "gallery" ? RunGallery(script, folder) : script.RunAll(std::cin);
     });
 }

@@ -1,0 +1,11 @@
+// Counts what the program allocates, so that a frame's share can be measured.
+#pragma once
+
+#include <cstdint>
+
+namespace spire::Allocations {
+
+// Since the program started, on every thread.
+int64_t Count();
+
+} // namespace spire::Allocations

@@ -1,0 +1,164 @@
+#include "playtest/Bench.h"
+
+#include "battle/driver/BattleManager.h"
+#include "battle/monsters/Monster.h"
+#include "battle/monsters/MonsterSpawManager.h"
+#include "battle/placement/PlacementManager.h"
+#include "battle/towers/Tower.h"
+#include "config/rows/t_monsterBean.h"
+#include "engine/Engine.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/render/Graphics.h"
+#include "playtest/Allocations.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+
+namespace spire {
+namespace {
+
+constexpr int kMonsters = 60;
+constexpr int kWarmUpFrames = 110;
+constexpr int kLogicFrames = 330;
+constexpr int kDrawnFrames = 55;
+// Of each tower type, the first.
+constexpr int kTowers[] = {1001, 2001, 3001, 4001};
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+double Quantile(std::vector<double> values, double share) {
+    const auto at = values.begin() + static_cast<ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, at);
+    return *at;
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+// Every position usable and filled, the purse full and double speed on for good.
+void FillTheBoard() {
+    IBattle* battle = BattleManager::m_Battle.get();
+    PlacementManager* placement = PlacementManager::Current();
+    if (!battle || !placement)
+        throw Failure("there is no battle to measure");
+    save_all& save = battle->GetInputMessages();
+    for (PlacementArea* area : placement->GetAllAreas())
+        save.m_AreaUnlock.m_AreaUnlockId[area->ID] = true;
+    save.m_TowerResearch.m_IdleAreaCount = 15;
+    save.m_BattleData.m_Money = 1'000'000'000;
+    save.m_BattleData.m_DoubleSpeedLeftTime = INT_MAX / 2;
+    placement->OnLoadMap();
+
+    int next = 0, id = 1'000'000;
+    for (PlacementArea* area : placement->GetAllAreas()) {
+        if (area->m_PlacementType == PlacementArea::PlacementType::BackArea || area->HoldsTower())
+            continue;
+        const int level = 1 + next % 4;
+        Tower::CreateTower({area->ID, level, kTowers[next++ % std::size(kTowers)], id++, 0});
+    }
+    Tower::OnDoubleSpeed();
+}
+
+// Tops the monsters up to `count`, from the table's first normal ones, along every path.
+void KeepMonsters(int count) {
+    static std::vector<int> s_Kinds;
+    if (s_Kinds.empty()) {
+        for (const int key : t_monsterBean::GetKeys()) {
+            if (const t_monsterBean* bean = t_monsterBean::GetConfig(key);
+                bean && bean->t_monster_type == static_cast<int>(MonsterType::Normal) && s_Kinds.size() < 4)
+                s_Kinds.push_back(key);
+        }
+    }
+    for (int i = static_cast<int>(Monster::GetMonsters().size()); i < count && !s_Kinds.empty(); ++i) {
+        const int path = Monster::HasPath(i % 2) ? i % 2 : 0;
+        Monster::Create(s_Kinds[static_cast<size_t>(i) % s_Kinds.size()],
+                        SpawData{.m_MonsterCfgId = s_Kinds[0], .m_Count = 1, .m_PathId = path, .m_HP = 1e15});
+    }
+}
+
+// The median and the 99th percentile of a frame's logic, and the allocations of one.
+struct Logic {
+    double median, p99, allocations;
+};
+
+Logic MeasureLogic(Driver& driver, int monsters, int frames) {
+    std::vector<double> times;
+    const int64_t allocationsBefore = Allocations::Count();
+    for (int i = 0; i < frames; ++i) {
+        KeepMonsters(monsters);
+        const auto start = Clock::now();
+        driver.Step();
+        times.push_back(Milliseconds(start));
+    }
+    return {Quantile(times, 0.5), Quantile(times, 0.99),
+            static_cast<double>(Allocations::Count() - allocationsBefore) / frames};
+}
+
+double MeasureFrames(Driver& driver, int quality) {
+    Graphics::SetQualityLevel(quality);
+    std::vector<double> times;
+    for (int i = 0; i < kDrawnFrames; ++i) {
+        KeepMonsters(kMonsters);
+        const auto start = Clock::now();
+        driver.Step();
+        Engine::Current().Draw();
+        Graphics::Finish();
+        times.push_back(Milliseconds(start));
+    }
+    return Quantile(times, 0.5);
+}
+
+} // namespace
+
+Status RunBench(Script& script, std::ostream& out) {
+    script.RunLine("enter");
+    Driver& driver = script.GetDriver();
+    Engine::Current().OpenWindow();
+    FillTheBoard();
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        KeepMonsters(kMonsters);
+        driver.Step();
+    }
+    const double floor = Graphics::FloorMilliseconds(31);
+    const int quality = Graphics::QualityLevel();
+    const double high = MeasureFrames(driver, Graphics::kHighQuality);
+    const int drawCalls = Graphics::DrawCalls();
+    const double low = MeasureFrames(driver, Graphics::kLowQuality);
+    Graphics::SetQualityLevel(quality);
+    const Logic logic = MeasureLogic(driver, kMonsters, kLogicFrames);
+    const double rss = ResidentMegabytes();
+    if (const char* shot = std::getenv("SPIREFOLD_BENCH_SHOT"))
+        driver.Shot(shot);
+    const Logic tenfold = MeasureLogic(driver, 10 * kMonsters, kLogicFrames / 3);
+
+    out << Json::Record({{"floor_ms", floor},
+                         {"frame_high_ms", high},
+                         {"frame_low_ms", low},
+                         {"logic_ms", logic.median},
+                         {"logic_p99_ms", logic.p99},
+                         {"logic_10x_ms", tenfold.median},
+                         {"draw_calls", drawCalls},
+                         {"allocations_per_frame", logic.allocations},
+                         {"rss_mb", rss}})
+               .ToText()
+        << std::endl;
+    return {};
+}
+
+} // namespace spire

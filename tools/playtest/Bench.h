@@ -1,0 +1,15 @@
+// How fast the game runs its heaviest scene: every position filled, sixty monsters, double speed, the whole HUD.
+#pragma once
+
+#include "engine/core/Result.h"
+
+#include <ostream>
+
+namespace spire {
+
+class Script;
+
+// Prints one line of JSON. The game must be able to enter its battle.
+Status RunBench(Script& script, std::ostream& out);
+
+} // namespace spire
