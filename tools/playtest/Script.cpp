@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "framework/save/SaveManager.h"
 #include "framework/util/Tool.h"
+#include "playtest/Bot.h"
 #include "ui/facade/IHost.h"
 #include "ui/windows/UIManager.h"
 
@@ -97,6 +98,8 @@ const std::vector<Script::Command>& Script::Commands() {
         {"days N", "move the wall clock on", &Script::Days},
         {"tap X Y", "tap a pixel, counted from the top left", &Script::TapPixel},
         {"swipe X Y X Y", "drag from one pixel to another", &Script::Swipe},
+        {"bot STAGE", "play like a sensible player, by touch alone, until the highest stage is STAGE",
+         &Script::PlayBot},
         {"drag FROM TO", "drag with the finger from one build position to another, by their ids", &Script::Drag},
         {"type TEXT...", "type into the focused field", &Script::Type},
         {"key K", "press a key: a letter, enter, backspace, left and so on", &Script::Press},
@@ -171,6 +174,10 @@ void Script::TapPixel(const Arguments& arguments) {
 
 void Script::Swipe(const Arguments& arguments) {
     m_Driver.Swipe(PixelAt(arguments, 0), PixelAt(arguments, 2));
+}
+
+void Script::PlayBot(const Arguments& arguments) {
+    PlayUntil(*this, ParseField<int>(arguments[0]));
 }
 
 void Script::Drag(const Arguments& arguments) {
@@ -271,8 +278,12 @@ void Script::Tap(std::string_view target) {
     } else if (!(object = Scene::Find(Format("GlobalUI/{0}", target))) || !object->IsActiveInScene()) {
         throw Failure("there is no shown object GlobalUI/{0}", target);
     }
-    Vec3 middle = object->GetTransform().Position();
-    if (const RectTransform* rect = object->GetComponent<RectTransform>()) {
+    TapObject(*object);
+}
+
+void Script::TapObject(const SceneObject& object) {
+    Vec3 middle = object.GetTransform().Position();
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
         const std::array<Vec3, 4> corners = rect->WorldCorners();
         middle = (corners[0] + corners[2]) * 0.5f;
     }

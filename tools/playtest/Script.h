@@ -8,6 +8,8 @@
 
 namespace spire {
 
+class SceneObject;
+
 class Script {
 public:
     Script(Driver& driver, std::ostream& out);
@@ -26,6 +28,8 @@ public:
     std::string StateLine() const;
     // Taps the middle of a shown control, "WINDOW/FIELD" or "WINDOW/FIELD#N", or of an object below "GlobalUI/".
     void Tap(std::string_view target);
+    // Taps the middle of an object of the interface, and lets half a second pass.
+    void TapObject(const SceneObject& object);
 
 private:
     struct Command;
@@ -38,6 +42,7 @@ private:
     void TapPixel(const Arguments& arguments);
     void Swipe(const Arguments& arguments);
     void Drag(const Arguments& arguments);
+    void PlayBot(const Arguments& arguments);
     void Type(const Arguments& arguments);
     void Press(const Arguments& arguments);
     void Shot(const Arguments& arguments);

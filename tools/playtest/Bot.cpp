@@ -1,0 +1,235 @@
+#include "playtest/Bot.h"
+
+#include "battle/driver/BattleManager.h"
+#include "battle/placement/PlacementManager.h"
+#include "battle/towers/Tower.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+#include "ui/windows/UIManager.h"
+
+#include <algorithm>
+#include <map>
+
+namespace spire {
+namespace {
+
+using Type = PlacementArea::PlacementType;
+
+// Game seconds between two looks at the board.
+constexpr double kThinkingTime = 0.5;
+// A stage lasts a minute at most, so this many minutes without a new highest stage is being stuck.
+constexpr double kStuckAfter = 12 * 60;
+// Game seconds of growing between two challenges of a boss.
+constexpr double kBossPatience = 75;
+// The battle's own windows, which stay; anything else that is shown is dismissed.
+constexpr std::string_view kBattleWindows[] = {"tip_wnd",          "battle_right_wnd", "battle_main_wnd",
+                                               "battle_stage_wnd", "tower_hud_wnd",    "battle_start_wnd",
+                                               "battle_result_wnd"};
+// What a player taps to go on, best first, by the names of the buttons' objects.
+constexpr std::string_view kGoOn[] = {"ok", "get", "open", "claim", "continue", "confirm", "close", "mask"};
+
+Save_BattleData& Battle() {
+    if (!BattleManager::m_Battle)
+        throw Failure("there is no battle");
+    return BattleManager::m_Battle->GetBattleData();
+}
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The button to go on with in a window that has popped up, or null.
+SceneObject* GoOnButton(SceneObject& window) {
+    SceneObject* best = nullptr;
+    size_t bestRank = std::size(kGoOn);
+    window.ForEach([&](SceneObject& object) {
+        const auto* button = object.GetComponent<Button>();
+        if (!button || !object.IsActiveInScene() || !button->IsInteractable())
+            return;
+        const std::string name = Lower(object.Name());
+        for (size_t rank = 0; rank < bestRank; ++rank) {
+            if (name.find(kGoOn[rank]) != std::string::npos) {
+                best = &object;
+                bestRank = rank;
+                return;
+            }
+        }
+        if (!best)
+            best = &object;
+    });
+    return best;
+}
+
+class Bot {
+public:
+    explicit Bot(Script& script) : m_Script(script), m_Driver(script.GetDriver()) {}
+
+    void Play(int stage) {
+        double lastProgress = Time();
+        int best = Battle().m_MaxStage;
+        while (Battle().m_MaxStage < stage) {
+            if (DismissPopups() || Buy() || Merge() || Deploy() || FightBoss()) {
+                // One thing at a time, as a person does.
+            } else {
+                m_Driver.Wait(kThinkingTime);
+            }
+            if (Battle().m_MaxStage > best) {
+                best = Battle().m_MaxStage;
+                lastProgress = Time();
+            } else if (Time() - lastProgress > kStuckAfter) {
+                throw Failure("stuck on stage {0} of {1} after {2} minutes", Battle().m_Stage, best,
+                              static_cast<int>(kStuckAfter / 60));
+            }
+        }
+    }
+
+private:
+    double Time() const { return m_Driver.GetClock().Real(); }
+
+    bool DismissPopups() {
+        for (const WindowPtr& window : UIManager::GetOpenedList()) {
+            if (!window->IsShown() ||
+                std::ranges::find(kBattleWindows, window->GetWindowName()) != std::end(kBattleWindows))
+                continue;
+            if (SceneObject* button = GoOnButton(*window->GetWindowObj())) {
+                m_Script.TapObject(*button);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static PlacementManager& Placement() {
+        PlacementManager* placement = PlacementManager::Current();
+        if (!placement)
+            throw Failure("there is no map");
+        return *placement;
+    }
+
+    static std::vector<PlacementArea*> Free(Type type) {
+        std::vector<PlacementArea*> free;
+        for (PlacementArea* area : Placement().GetAllAreas()) {
+            if (area->m_PlacementType == type && area->m_Active && !area->HoldsTower())
+                free.push_back(area);
+        }
+        return free;
+    }
+
+    // Towers standing still on a position, by the position's kind.
+    static std::vector<Tower*> Standing(Type type) {
+        std::vector<Tower*> towers;
+        for (const auto& tower : Tower::GetTowers()) {
+            if (tower->GetArea() && tower->GetArea()->m_PlacementType == type && !tower->IsTweening() &&
+                (tower->GetState() == TowerState::Idle || tower->GetState() == TowerState::Fight))
+                towers.push_back(tower.get());
+        }
+        return towers;
+    }
+
+    bool Buy() {
+        if (!BattleManager::m_Battle->IsBattleStart() || Free(Type::IdleArea).empty())
+            return false;
+        const int64_t purse =
+            BattleManager::m_BattleType == BattleType::Elite ? Battle().m_EliteMoney : Battle().m_Money;
+        if (purse < Tower::GetCost())
+            return false;
+        m_Script.RunLine("tap battle_main_wnd/m_btnGetTower");
+        return true;
+    }
+
+    void Drag(const Tower& from, const PlacementArea& to) {
+        m_Script.RunLine(Format("drag {0} {1}", from.GetArea()->ID, to.ID));
+    }
+
+    bool Merge() {
+        std::vector<Tower*> towers = Standing(Type::IdleArea);
+        const std::vector<Tower*> fighting = Standing(Type::FightArea);
+        towers.insert(towers.end(), fighting.begin(), fighting.end());
+        // The special tower raises the best tower it may.
+        for (Tower* special : towers) {
+            if (!special->IsSpecialTower())
+                continue;
+            Tower* target = nullptr;
+            for (Tower* other : towers) {
+                if (!other->IsSpecialTower() && special->IsSpecialAddLevel(other->GetLevel()) &&
+                    (!target || other->GetLevel() > target->GetLevel()))
+                    target = other;
+            }
+            if (target) {
+                Drag(*special, *target->GetArea());
+                return true;
+            }
+        }
+        std::map<std::pair<int, int>, Tower*> seen;
+        for (Tower* tower : towers) {
+            if (tower->IsSpecialTower())
+                continue;
+            const std::pair key(tower->GetTowerBean()->t_id, tower->GetLevel());
+            if (const auto pair = seen.find(key); pair != seen.end()) {
+                // The waiting one goes onto the fighting one, so that the board keeps its fighters.
+                Tower* from = tower->GetArea()->m_PlacementType == Type::IdleArea ? tower : pair->second;
+                Tower* to = from == tower ? pair->second : tower;
+                Drag(*from, *to->GetArea());
+                return true;
+            }
+            seen[key] = tower;
+        }
+        return false;
+    }
+
+    bool Deploy() {
+        std::vector<Tower*> waiting = Standing(Type::IdleArea);
+        std::erase_if(waiting, [](const Tower* tower) { return tower->IsSpecialTower(); });
+        if (waiting.empty())
+            return false;
+        Tower* strongest = *std::ranges::max_element(waiting, {}, &Tower::GetLevel);
+        if (const std::vector<PlacementArea*> free = Free(Type::FightArea); !free.empty()) {
+            Drag(*strongest, *free.front());
+            return true;
+        }
+        // A full board swaps its weakest fighter for a stronger one that waits.
+        const std::vector<Tower*> fighting = Standing(Type::FightArea);
+        if (fighting.empty())
+            return false;
+        Tower* weakest = *std::ranges::min_element(fighting, {}, &Tower::GetLevel);
+        if (weakest->GetLevel() >= strongest->GetLevel())
+            return false;
+        Drag(*strongest, *weakest->GetArea());
+        return true;
+    }
+
+    // Held back on the stage before a boss, the boss is challenged again once the board has had time to grow.
+    bool FightBoss() {
+        const Save_BattleData& battle = Battle();
+        if (battle.m_Stage + 1 != battle.m_MaxStage || Time() - m_LastBossTry < kBossPatience ||
+            !BattleManager::m_Battle->IsBattleStart())
+            return false;
+        for (const WindowPtr& window : UIManager::GetWindow("battle_stage_wnd")) {
+            if (!window->IsShown())
+                continue;
+            try {
+                m_Script.RunLine("tap battle_stage_wnd/m_fightBoss");
+                m_LastBossTry = Time();
+                return true;
+            } catch (const Failure&) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    Script& m_Script;
+    Driver& m_Driver;
+    double m_LastBossTry = 0;
+};
+
+} // namespace
+
+void PlayUntil(Script& script, int stage) {
+    Bot(script).Play(stage);
+}
+
+} // namespace spire
