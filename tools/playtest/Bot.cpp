@@ -71,7 +71,7 @@ public:
         double lastProgress = Time();
         int best = Battle().m_MaxStage;
         while (Battle().m_MaxStage < stage) {
-            if (DismissPopups() || Buy() || Merge() || Deploy() || FightBoss()) {
+            if (DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy() || FightBoss()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -100,6 +100,16 @@ private:
             }
         }
         return false;
+    }
+
+    // A boss leaves its box where it fell, with a button to open it.
+    bool OpenBossBox() {
+        try {
+            m_Script.RunLine("tap battle_main_wnd/m_btnGetAward");
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
     }
 
     static PlacementManager& Placement() {
