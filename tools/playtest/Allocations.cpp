@@ -8,6 +8,18 @@ namespace {
 
 std::atomic<int64_t> s_Count{0};
 
+} // namespace
+
+int64_t spire::Allocations::Count() {
+    return s_Count.load(std::memory_order_relaxed);
+}
+
+// The sanitizers keep the allocator to themselves, and tell memory of one kind freed as another apart; there nothing
+// is counted.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+
+namespace {
+
 void* Allocate(std::size_t size) {
     s_Count.fetch_add(1, std::memory_order_relaxed);
     if (void* block = std::malloc(size ? size : 1))
@@ -16,10 +28,6 @@ void* Allocate(std::size_t size) {
 }
 
 } // namespace
-
-int64_t spire::Allocations::Count() {
-    return s_Count.load(std::memory_order_relaxed);
-}
 
 void* operator new(std::size_t size) {
     return Allocate(size);
@@ -39,3 +47,5 @@ void operator delete(void* block, std::size_t) noexcept {
 void operator delete[](void* block, std::size_t) noexcept {
     std::free(block);
 }
+
+#endif

@@ -5,7 +5,7 @@
 
 namespace spire::Allocations {
 
-// Since the program started, on every thread.
+// Since the program started, on every thread; 0 in a build with sanitizers.
 int64_t Count();
 
 } // namespace spire::Allocations

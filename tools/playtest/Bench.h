@@ -9,7 +9,8 @@ namespace spire {
 
 class Script;
 
-// Prints one line of JSON. The game must be able to enter its battle.
+// Prints one line of JSON. The game must be able to enter its battle. With SPIREFOLD_BENCH_SHOT naming a file, a
+// picture of the scene is left there.
 Status RunBench(Script& script, std::ostream& out);
 
 } // namespace spire
