@@ -46,7 +46,6 @@ constexpr StarBonus kStarBonuses[] = {
     {30, TextId::kStarBonusFinalAttack, &t_towerBeanHF::t_unlock_attr30},
 };
 
-
 void Tip(int lanId) {
     if (tip_wnd* tips = tip_wnd::GetInstance())
         tips->OnShowTip(RenderAPI::GetTextByLanId(lanId));
@@ -147,8 +146,8 @@ void tower_star_wnd::Refresh() {
 
     const ZUIText* texts[] = {m_View.m_txtInfo0, m_View.m_txtInfo1, m_View.m_txtInfo2, m_View.m_txtInfo3,
                               m_View.m_txtInfo4};
-    const ZUIText* numbers[] = {m_View.m_txtInfoNum0, m_View.m_txtInfoNum1, m_View.m_txtInfoNum2,
-                                m_View.m_txtInfoNum3, m_View.m_txtInfoNum4};
+    const ZUIText* numbers[] = {m_View.m_txtInfoNum0, m_View.m_txtInfoNum1, m_View.m_txtInfoNum2, m_View.m_txtInfoNum3,
+                                m_View.m_txtInfoNum4};
     const ZUIImage* locks[] = {m_View.m_zuiimage_star0, m_View.m_zuiimage_star1, m_View.m_zuiimage_star2,
                                m_View.m_zuiimage_star3, m_View.m_zuiimage_star4};
     for (size_t i = 0; i < std::size(kStarBonuses); ++i) {
@@ -160,8 +159,7 @@ void tower_star_wnd::Refresh() {
             RenderAPI::SetText(const_cast<ZUIText*>(numbers[i]), std::to_string(bonus.m_Star));
         } else {
             RenderAPI::SetActive(locks[i], false);
-            RenderAPI::SetText(text, Format("<color=#6EF474>{0}+{1}%</color>",
-                                            RenderAPI::GetTextByLanId(bonus.m_Name),
+            RenderAPI::SetText(text, Format("<color=#6EF474>{0}+{1}%</color>", RenderAPI::GetTextByLanId(bonus.m_Name),
                                             FloatText(static_cast<float>(cfg.*bonus.m_Value) / 100)));
         }
     }
@@ -325,8 +323,9 @@ void tower_master_wnd::OnOpen() {
         RenderAPI::SetActive(cell.m_active, reached);
         RenderAPI::SetActive(cell.m_gray, !reached);
         RenderAPI::SetGray(cell.m_gray.Get(), true);
-        const std::string text = RenderAPI::GetTextByLanId(line->t_desc, line->t_tower_count, line->t_star,
-                                                           FloatText(static_cast<float>(line->t_attr_value) / 100) + "%");
+        const std::string text =
+            RenderAPI::GetTextByLanId(line->t_desc, line->t_tower_count, line->t_star,
+                                      FloatText(static_cast<float>(line->t_attr_value) / 100) + "%");
         RenderAPI::SetText(cell.m_txtDesc0, text);
         RenderAPI::SetText(cell.m_txtDesc1, text);
     }
