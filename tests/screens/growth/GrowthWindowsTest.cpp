@@ -189,5 +189,20 @@ TEST_F(GrowthWindowsTest, TheGrowthWindowShowsEachCardForItsTowerAndACardClickUn
     EXPECT_EQ(UIManager::GetWindow("tower_star_wnd").size(), 1u);
 }
 
+TEST_F(GrowthWindowsTest, ARowThatScrollsInForAnotherTypeActsForThatType) {
+    Own(1001, 3, 1);
+    const auto launcher = Own(4001, 2, 1);
+    auto growth = Open<tower_growup_wnd>();
+    ListView& rows = *In(growth, "loop_list").GetComponent<ListView>();
+    rows.MoveToItem(4);
+    Wait(1);
+    // The rows of the first types have gone back to the pool, and one of them now shows the launchers.
+    TapOn(In(growth, "TowerType3/TowerItem0/btnItem"));
+    const auto stars = UIManager::GetWindow("tower_star_wnd");
+    ASSERT_EQ(stars.size(), 1u);
+    EXPECT_EQ(TextOf(stars.front(), "txtStarLevel"), std::to_string(launcher->m_Star));
+    EXPECT_EQ(TextOf(stars.front(), "imgTitle"), RenderAPI::GetTextByLanId(t_towerBeanHF::Require(4001).t_name));
+}
+
 } // namespace
 } // namespace spire
