@@ -43,7 +43,7 @@ CanChooseReason CanChooseTech(int subType, const Save_ItemInfo& piece) {
 
 CanChooseReason CanChooseChip(int towerType, const Save_ItemInfo& chip) {
     const t_itemBeanHF* item = ItemOf(chip);
-    if (!item || !item->t_pieces_suit_tower.contains(std::to_string(towerType)))
+    if (!item || item->t_pieces_suit_tower.find(std::to_string(towerType)) == std::string::npos)
         return CanChooseReason::NotInSuit;
     if (!SlotsOf(SaveManager::Current().m_PiecesData, towerType))
         return CanChooseReason::CanChoose;
@@ -77,9 +77,9 @@ BagManager::Item GiveBack(ItemType kind, const Save_ItemInfo& piece) {
 
 namespace PieceSlots {
 
-const PieceFamily kChips{ItemType::x芯片, [] -> Save_Pieces& { return SaveManager::Current().m_PiecesData; },
+const PieceFamily kChips{ItemType::x芯片, []() -> Save_Pieces& { return SaveManager::Current().m_PiecesData; },
                          CanChooseChip, AnnounceChips, PiecesBuffManager::UpdatePiecesBuff};
-const PieceFamily kTech{ItemType::k科技, [] -> Save_Pieces& { return SaveManager::Current().m_Save_KeJiPieces; },
+const PieceFamily kTech{ItemType::k科技, []() -> Save_Pieces& { return SaveManager::Current().m_Save_KeJiPieces; },
                         CanChooseTech, AnnounceTech, KeJiBuffManager::UpdateKeJiBuff};
 
 BagManager::Item InSlot(const PieceFamily& family, int key, int slot) {
@@ -95,14 +95,12 @@ Placed Put(const PieceFamily& family, int key, int slot, int itemId, bool change
     if (!piece || family.canChoose(key, *piece) != CanChooseReason::CanChoose)
         return Placed::Nothing;
     SaveMap<Save_ItemInfo>& slots = family.slots().m_Pieces[key];
-    Placed placed = Placed::Equipped;
-    if (change) {
-        placed = Placed::IntoEmpty;
-        if (const auto old = slots.find(slot); old != slots.end() && old->second) {
-            if (!GiveBack(family.kind, *old->second))
-                return Placed::Nothing;
-            placed = Placed::Changed;
-        }
+    Placed placed = change ? Placed::IntoEmpty : Placed::Equipped;
+    // Whatever the mode said, a piece already in the slot is never lost.
+    if (const auto old = slots.find(slot); old != slots.end() && old->second) {
+        if (!GiveBack(family.kind, *old->second))
+            return Placed::Nothing;
+        placed = Placed::Changed;
     }
     slots[slot] = piece;
     BagManager::SubItem(family.kind, piece->m_ItemId, 1);
@@ -110,15 +108,16 @@ Placed Put(const PieceFamily& family, int key, int slot, int itemId, bool change
 }
 
 BagManager::Item TakeOut(const PieceFamily& family, int key, int slot) {
-    const auto slots = family.slots().m_Pieces.find(key);
-    if (slots == family.slots().m_Pieces.end())
+    auto& all = family.slots().m_Pieces;
+    if (!all.contains(key))
         return nullptr;
-    const auto found = slots->second.find(slot);
-    if (found == slots->second.end() || !found->second)
+    SaveMap<Save_ItemInfo>& slots = all.at(key);
+    const auto found = slots.find(slot);
+    if (found == slots.end() || !found->second)
         return nullptr;
     BagManager::Item back = GiveBack(family.kind, *found->second);
     if (back)
-        slots->second.erase(found);
+        slots.erase(slot);
     return back;
 }
 
@@ -156,7 +155,7 @@ std::vector<int> GetUnlockLevels() {
 bool IsLocked(int cell) {
     const std::vector<int> levels = GetUnlockLevels();
     return cell < 0 || std::cmp_greater_equal(cell, levels.size()) ||
-           levels[static_cast<size_t>(cell)] >= SaveManager::Current().m_MaxStage;
+           levels[static_cast<size_t>(cell)] >= SaveManager::Current().m_BattleData.m_MaxStage;
 }
 
 BagManager::Item OnCell(int cell) {

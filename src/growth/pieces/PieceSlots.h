@@ -36,9 +36,9 @@ BagManager::Item InSlot(const PieceFamily& family, int key, int slot);
 
 enum class Placed { Nothing, Equipped, Changed, IntoEmpty };
 
-// Moves the bag piece `itemId` into the slot. With `change`, a piece already there goes back to the bag as a new
-// record with its level and experience; without it, the slot is taken as empty. Nothing happens, and `Nothing` is
-// returned, when the piece is no longer in the bag (a second tap of the same confirm) or may not go there.
+// Moves the bag piece `itemId` into the slot. A piece already there goes back to the bag as a new record with its
+// level and experience. `change` only tells an empty slot's `IntoEmpty` from `Equipped`. Nothing happens, and `Nothing`
+// is returned, when the piece is no longer in the bag (a second tap of the same confirm) or may not go there.
 Placed Put(const PieceFamily& family, int key, int slot, int itemId, bool change);
 // Gives the slot's piece back to the bag as a new record with its level and experience. Null when it was empty.
 BagManager::Item TakeOut(const PieceFamily& family, int key, int slot);

@@ -62,16 +62,18 @@ public:
 protected:
     PiecesEquipWindow(const PieceFamily& family, const PiecesWindowTexts& texts);
 
-    // Binds the window's view and fills `m_Controls`.
+    // Binds the window's view, the close button, and fills `m_Controls`.
     virtual void BindControls() = 0;
+    virtual UIArray* BindRow(Target row) const = 0;
     virtual PiecesCellControls BindCell(Target cell) const = 0;
     // The pieces offered outside strengthen mode, and in it.
     virtual BagManager::Items ListPieces() const = 0;
     virtual BagManager::Items ListFood() const = 0;
     // The key that a piece is checked against: its sub-type for tech pieces, the window's tower type for chips.
     virtual int ChooseKey(const Save_ItemInfo& piece) const = 0;
-    // Chips keep the piece shown and the labels after an unequip, and describe the shown piece after every build.
-    virtual bool ClearsOnUnequip() const { return true; }
+    // Chips take every piece they show as the one described, keep it after an unequip, and describe it after
+    // every rebuild of the list.
+    virtual bool ShowInfoFollowsChoice() const { return false; }
     virtual void AfterInitPieces() {}
     virtual void OnOpenExtra() {}
 
@@ -80,19 +82,8 @@ protected:
     void OnClose() override;
 
     void OnInitPieces(bool refreshList);
-    ListItem* OnShowPiecesList(ListView& list, int index);
-    void OnShowPiecesListItem(Target cell, int bigIndex, int smallIndex, const BagManager::Item& info);
-    CanChooseReason CanChoose(int key, const Save_ItemInfo& chooseInfo) const;
-    void OnClickPiece(const BagManager::Item& info);
     void OnUpdateDesc(const Save_ItemInfo* info);
-    void OnShowEquip(const BagManager::Item& info);
-    void UpdateOKButtonState();
-    void UpdateUnEquipButtonState();
-    void OnConfirm(const BagManager::Item& piece);
-    void OnStrengthen(const BagManager::Item& piece);
-    void OnUnequip();
     void SetTitle();
-    void RefreshShownMarks();
 
     const PieceFamily& m_Family;
     const PiecesWindowTexts& m_Texts;
@@ -101,10 +92,29 @@ protected:
     int m_PiecesSlot = 0;
     UIPiecesOp m_Op = UIPiecesOp::Equip;
     int m_EquipChooseItemId = kNone;
-    // The piece in the slot, or the piece last shown: what strengthening feeds.
+    // The equipped piece that was handed in, or for chips the piece last shown.
     BagManager::Item m_ShowInfo;
     // In the order of marking, which is the order of feeding.
     OrderedMap<int, bool> m_ChooseItemIds;
+
+private:
+    // The piece in the slot being served, which strengthening feeds. Null when the slot is empty.
+    BagManager::Item Strengthened() const;
+    int RowCount() const;
+    ListItem* OnShowPiecesList(ListView& list, int index);
+    void OnShowPiecesListItem(Target cell, int bigIndex, int smallIndex, const BagManager::Item& info);
+    // The choice mark is set from the piece that a cell now stands for, never from a remembered cell.
+    void ShowMark(const PiecesCellControls& cell, const Save_ItemInfo& info) const;
+    void RefreshShownMarks();
+    CanChooseReason CanChoose(int key, const Save_ItemInfo& chooseInfo) const;
+    void OnClickPiece(const BagManager::Item& info);
+    void OnShowEquip(const BagManager::Item& info);
+    void UpdateOKButtonState();
+    void UpdateUnEquipButtonState();
+    void OnConfirm(const BagManager::Item& piece);
+    void OnStrengthen();
+    void OnUnequip();
+
     BagManager::Items m_Pieces;
     int m_CellsPerRow = 4;
 };
@@ -120,18 +130,23 @@ protected:
         Handle<ZUIRawImage> icon;
     };
 
-    // `Equip` opens the equipment window of the family with its parameters.
+    // Binds the window's view, the close button, and fills `m_Controls`.
     virtual void BindControls() = 0;
+    // Opens the family's equipment window beside this one, under the same parent.
     virtual void OpenEquip(UIPiecesOp op) = 0;
     virtual int LevelUnknownText() const = 0;
 
     void OnInitComponent() override;
     void OnOpen() override;
+    void OnClose() override;
 
     Controls m_Controls;
     int m_Key = 0;
     int m_PiecesSlot = 0;
     BagManager::Item m_ShowInfo;
+
+private:
+    void OpenAndClose(UIPiecesOp op);
 };
 
 } // namespace spire

@@ -54,10 +54,12 @@ public:
 
 private:
     void BindControls() override;
+    UIArray* BindRow(Target row) const override;
     PiecesCellControls BindCell(Target cell) const override;
     BagManager::Items ListPieces() const override;
     BagManager::Items ListFood() const override;
     int ChooseKey(const Save_ItemInfo& piece) const override;
+    void OnOpenExtra() override;
 
     v_keji_pieces_equip_wnd m_View;
 };

@@ -60,14 +60,17 @@ public:
 
 private:
     void BindControls() override;
+    UIArray* BindRow(Target row) const override;
     PiecesCellControls BindCell(Target cell) const override;
     BagManager::Items ListPieces() const override;
     BagManager::Items ListFood() const override;
     int ChooseKey(const Save_ItemInfo& piece) const override;
-    bool ClearsOnUnequip() const override { return false; }
+    bool ShowInfoFollowsChoice() const override { return true; }
     void AfterInitPieces() override;
 
-    // The chip kind that the toggles choose: 0 for all.
+    // All, then the kinds 1 to 3.
+    std::array<ZUIToggle*, 4> Toggles() const;
+    // The chip kind that the toggles choose: the last one that is on, and 0 for all.
     int FilterKind() const;
 
     v_tower_pieces_equip_wnd m_View;
