@@ -332,10 +332,9 @@ void PiecesSelopWindow::OnOpen() {
     m_Key = Param<int>(0);
     m_PiecesSlot = Param<int>(1);
     m_ShowInfo = Param<BagManager::Item>(2);
-    if (!m_ShowInfo) {
-        Close();
+    // Opened without a piece, it shows an empty panel and its buttons do nothing.
+    if (!m_ShowInfo)
         return;
-    }
     if (const t_itemBeanHF* item = t_itemBeanHF::GetConfig(m_ShowInfo->m_CfgId)) {
         ItemLooks::SetIcon(*this, m_Controls.icon, item->t_icon);
         ItemLooks::SetKindMark(*this, m_Controls.kind, item->t_child_type);
