@@ -1,7 +1,10 @@
 // The shop's goods in the save: the fixed ones, the drawn ones and their redraw, the day's limits and the free offers.
 #pragma once
 
+#include "engine/core/OrderedMap.h"
 #include "framework/save/save_all.h"
+
+#include <vector>
 
 namespace spire {
 
@@ -27,6 +30,19 @@ public:
     static bool IsHaveFree();
     static bool IsFree(const Save_GoodsData* goodsData);
     static bool IsSaleOut(const Save_GoodsData* goodsData);
+
+    // Ids of the held goods of that section, by their place in it.
+    static std::vector<int> GetGoodsListByType(GOOD_TYPE type);
+
+    // Counts by item id.
+    using Rewards = OrderedMap<int, int>;
+    // Whether goods `id` can be bought now, changing nothing. A box gives its item id in `boxId`; anything else is
+    // put into `rewards`. A missing currency or a closed feature is told in a toast.
+    static bool CheckCost(int id, int& boxId, Rewards& rewards);
+    // Pays, takes a free offer or a day's purchase, and grants what is not a box. Call `CheckCost` first.
+    static bool BuyGoods(int id);
+    // Seconds until the next redraw; 0 or less when one is due.
+    static int64_t GetNextRandomTM();
 };
 
 } // namespace spire
