@@ -40,7 +40,7 @@ class StageRanges {
 public:
     enum class State { Locked, Current, Passed };
 
-    // From global setting 43. A malformed range is logged and left out.
+    // From global setting 43; a malformed one halts the game, as any malformed table does.
     static std::vector<std::pair<int, int>> Read();
     static State StateOf(std::pair<int, int> range, int maxStage);
 };

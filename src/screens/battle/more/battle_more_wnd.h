@@ -44,7 +44,6 @@ private:
 
     void OnRank();
     void OnFuncOpen(int) { UpdateOpenFunc(); }
-    void StartGuide();
 
     v_battle_more_wnd m_View;
     static inline std::weak_ptr<battle_more_wnd> instance;

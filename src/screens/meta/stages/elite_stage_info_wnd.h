@@ -48,9 +48,9 @@ public:
         int m_Star = 0;
     };
 
-    // The monsters of a spawn cell, once for each record; the towers of a tower set.
-    static std::vector<const t_monsterBeanHF*> ReadMonsterData(const std::string& spawns);
-    static std::vector<TowerData> ReadTowerData(const std::string& towers);
+    // The monsters of a spawn cell of `row`, once for each record; the towers of its tower set.
+    static std::vector<const t_monsterBeanHF*> ReadMonsterData(const std::string& spawns, const BeanBase& row);
+    static std::vector<TowerData> ReadTowerData(const std::string& towers, const BeanBase& row);
 
 private:
     void OnInitComponent() override;
