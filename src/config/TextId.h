@@ -92,4 +92,15 @@ inline constexpr int kUnknownMonster = 3001019;
 inline constexpr int kEliteMapName = 1908760;     // {0} is the map
 inline constexpr int kEliteTickets = 1908761;     // {0} is how many
 
+// The shop, the tasks and the sign-in.
+inline constexpr int kShopRedrawIn = 1900061;     // {0} is the time left
+inline constexpr int kBigBoxFreeIn = 1900062;     // {0} is the time left
+inline constexpr int kBoxPurchasesLeft = 1900063; // {0} is the count
+inline constexpr int kSignClaim = 1900064;
+inline constexpr int kSignClaimed = 1900065;
+inline constexpr int kSignDay = 1900066; // {0} is the day
+inline constexpr int kNotEnoughDiamonds = 1900112;
+inline constexpr int kNotEnoughMedals = 1900113;
+inline constexpr int kTechGoodsClosed = 1900114;
+
 } // namespace spire::TextId
