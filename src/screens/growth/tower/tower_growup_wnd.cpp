@@ -12,6 +12,7 @@
 #include "player/BagManager.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/growth/cells/ItemLooks.h"
+#include "screens/growth/pieces/PiecesEquipWindow.h"
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -27,8 +28,6 @@ constexpr int kPauses = 10;
 constexpr int kShowAfterMs = 50;
 constexpr int kHighlightMs = 1000;
 constexpr int kChipSlots = 4;
-// The parameter of the chip window that equips into an empty slot.
-constexpr int kEquipOp = 0;
 
 void Tip(const std::string& text) {
     if (tip_wnd* tips = tip_wnd::GetInstance())
@@ -308,7 +307,7 @@ void tower_growup_wnd::OnClickPieces(int type, int slot, int star, SceneObject* 
     if (chip)
         UIManager::OpenWindow("tower_pieces_selop_wnd", shared_from_this(), {type, slot, chip});
     else
-        UIManager::OpenWindow("tower_pieces_equip_wnd", shared_from_this(), {kEquipOp, type, slot});
+        UIManager::OpenWindow("tower_pieces_equip_wnd", shared_from_this(), {UIPiecesOp::Equip, type, slot});
 }
 
 } // namespace spire
