@@ -2,13 +2,19 @@
 
 #include "battle/driver/BattleManager.h"
 #include "config/GlobalSetting.h"
+#include "config/Language.h"
+#include "config/TextId.h"
+#include "config/rows/t_boxBean.h"
 #include "config/rows/t_goods.h"
+#include "config/rows/t_itemBean.h"
 #include "config/rows/t_shop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "framework/events/EventHF.h"
 #include "framework/platform/MonoTool.h"
 #include "meta/tasks/TaskManager.h"
+#include "player/BagManager.h"
+#include "ui/facade/RenderAPI.h"
 
 #include <algorithm>
 
@@ -18,6 +24,10 @@ namespace {
 constexpr int kFixed = 0;
 constexpr int kDrawn = 1;
 constexpr int kNoFreeTake = -1;
+
+save_all* GetSave() {
+    return BattleManager::m_Battle ? &BattleManager::m_Battle->GetInputMessages() : nullptr;
+}
 
 struct Goods {
     int itemId, itemNum, weight, costNum, costType;
@@ -103,7 +113,10 @@ void ShopManager::InitRandomGoods() {
             }
             const t_shopHF* row = t_shopHF::GetConfig(*id);
             const std::optional<Goods> goods = row ? ReadGoods(*row) : std::nullopt;
-            if (goods) {
+            // Goods on offer already, fixed or drawn by another group, are not drawn a second time.
+            if (goods && (GetGoodsData(*id) || std::ranges::count(ids, *id) > 0)) {
+                Log::Error("t_goods.csv: group {0}: goods {1} is on offer already", groupId, *id);
+            } else if (goods) {
                 ids.push_back(*id);
                 weights.push_back(goods->weight);
             }
@@ -170,6 +183,80 @@ bool ShopManager::IsSaleOut(const Save_GoodsData* goodsData) {
     if (row && row->t_limit_day < 0)
         return false;
     return goodsData->m_LimitCount <= 0;
+}
+
+std::vector<int> ShopManager::GetGoodsListByType(GOOD_TYPE type) {
+    std::vector<std::pair<int, int>> placed;
+    if (const Save_ShopData* shop = GetShopData())
+        for (const auto& entry : shop->m_GoodsList)
+            if (const t_shopHF* row = t_shopHF::GetConfig(entry.first); row && row->t_type == static_cast<int>(type))
+                placed.emplace_back(row->t_order, entry.first);
+    std::ranges::sort(placed);
+    std::vector<int> ids;
+    for (const auto& entry : placed)
+        ids.push_back(entry.second);
+    return ids;
+}
+
+bool ShopManager::CheckCost(int id, int& boxId, Rewards& rewards) {
+    boxId = 0;
+    const std::shared_ptr<Save_GoodsData> goods = GetGoodsData(id);
+    if (!goods || IsSaleOut(goods.get()))
+        return false;
+    if (!IsFree(goods.get()) && BagManager::GetItemCount(goods->m_CostType) < goods->m_CostNum) {
+        if (goods->m_CostType == ItemId::kMedals)
+            RenderAPI::GRenderEvent().OnShowTip(Language::Text(TextId::kNotEnoughMedals));
+        else if (goods->m_CostType == ItemId::kDiamonds)
+            RenderAPI::GRenderEvent().OnShowTip(Language::Text(TextId::kNotEnoughDiamonds));
+        return false;
+    }
+    const t_itemBeanHF* item = t_itemBeanHF::GetConfig(goods->m_ItemId);
+    if (!item)
+        return false;
+    const auto kind = static_cast<ItemType>(item->t_type);
+    if (kind == ItemType::k科技 && !GetSave()->IsOpenFunc(FuncId::科技)) {
+        RenderAPI::GRenderEvent().OnShowTip(Language::Text(TextId::kTechGoodsClosed));
+        return false;
+    }
+    if (kind == ItemType::b宝箱)
+        boxId = goods->m_ItemId;
+    else
+        rewards[goods->m_ItemId] = goods->m_ItemNum;
+    return true;
+}
+
+std::optional<ShopManager::Quote> ShopManager::GetQuote(int id) {
+    const std::shared_ptr<Save_GoodsData> goods = GetGoodsData(id);
+    if (!goods)
+        return std::nullopt;
+    return Quote{id, IsFree(goods.get()), goods->m_CostType, goods->m_CostNum, goods->m_ItemId, goods->m_ItemNum};
+}
+
+bool ShopManager::BuyGoods(int id) {
+    const std::optional<Quote> quote = GetQuote(id);
+    return quote && BuyGoods(*quote);
+}
+
+bool ShopManager::BuyGoods(const Quote& quote) {
+    if (!quote.free)
+        BagManager::SubItem(0, quote.costType, quote.costNum);
+    if (const std::shared_ptr<Save_GoodsData> goods = GetGoodsData(quote.goodsId)) {
+        const t_shopHF* row = t_shopHF::GetConfig(quote.goodsId);
+        if (quote.free && quote.costNum != 0 && row)
+            goods->m_FreeCd = MonoTool::GetTimeStamp() + row->t_free_time;
+        if (goods->m_LimitCount != -1)
+            --goods->m_LimitCount;
+    }
+    const t_itemBeanHF* item = t_itemBeanHF::GetConfig(quote.itemId);
+    if (!item || static_cast<ItemType>(item->t_type) != ItemType::b宝箱)
+        BagManager::AddItem(quote.itemId, quote.itemNum);
+    EventHF::GetInstance().OnShopFree(IsHaveFree());
+    return true;
+}
+
+int64_t ShopManager::GetNextRandomTM() {
+    const Save_ShopData* shop = GetShopData();
+    return shop ? shop->m_LastRandomTime + Global::kShopRefreshSeconds.Int() - MonoTool::GetTimeStamp() : 0;
 }
 
 } // namespace spire

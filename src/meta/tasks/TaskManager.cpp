@@ -9,10 +9,12 @@
 #include "engine/core/Strings.h"
 #include "framework/platform/MonoTool.h"
 #include "player/BagManager.h"
+#include "player/analytics/AttributionMgr.h"
 #include "ui/facade/RenderAPI.h"
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace spire {
 namespace {
@@ -37,6 +39,22 @@ std::optional<int> Strict(const std::vector<std::string_view>& fields, size_t in
 
 int Argument(const std::vector<int>& param, size_t index) {
     return index < param.size() ? param[index] : 0;
+}
+
+// The goal, or null after one error line for the task, which is then left out everywhere.
+std::optional<int> Goal(const t_taskBeanHF& row) {
+    static std::set<int> s_Reported;
+    const std::vector<std::string_view> fields = Split(row.t_paramter, '|');
+    const std::optional<int> goal = fields.empty() ? std::nullopt : ParseNumber<int>(Trim(fields[0]));
+    if (!goal && s_Reported.insert(row.t_id).second)
+        Log::Error("t_taskBean.csv: task {0}: the goal \"{1}\" is not a whole number", row.t_id, row.t_paramter);
+    return goal;
+}
+
+// The row of a task that can be held: one with a goal.
+const t_taskBeanHF* UsableRow(int taskId) {
+    const t_taskBeanHF* row = t_taskBeanHF::GetConfig(taskId);
+    return row && Goal(*row) ? row : nullptr;
 }
 
 // The rule of one kind for one task. False when the task's parameters do not serve.
@@ -64,11 +82,11 @@ bool Apply(Save_TaskData& task, const t_taskBeanHF& row, const std::vector<int>&
         if (!quality)
             return false;
         if (Argument(param, 0) >= *quality)
-            task.m_Progress = Argument(param, 1);
+            task.m_Progress += Argument(param, 1);
         return true;
     }
     case Condition::OPEN_BOX_COUNT:
-        task.m_Progress = Argument(param, 0);
+        task.m_Progress += Argument(param, 0);
         return true;
     case Condition::BATTLE_COST_GOLD:
         task.m_Progress += Argument(param, 0);
@@ -144,12 +162,15 @@ void Subscribe() {
 } // namespace
 
 void TaskManager::Init(bool bNewPlayer) {
-    if (bNewPlayer) {
-        CheckUpdateDialyTask();
-        InitAchivementTask();
-    }
+    if (bNewPlayer)
+        NewPlayerInitTask();
     CheckUpdateDialyTask();
     Subscribe();
+}
+
+void TaskManager::NewPlayerInitTask() {
+    CheckUpdateDialyTask();
+    InitAchivementTask();
 }
 
 void TaskManager::CheckTrigger(CONDITION_TYPE condType, const std::vector<int>& param) {
@@ -161,7 +182,7 @@ void TaskManager::CheckTrigger(CONDITION_TYPE condType, const std::vector<int>& 
     // A rule may not change the list, but a copy keeps the walk safe whatever a listener does.
     const SaveMap<Save_TaskData> held = tasks->m_TaskList;
     for (const auto& [taskId, task] : held) {
-        const t_taskBeanHF* row = t_taskBeanHF::GetConfig(taskId);
+        const t_taskBeanHF* row = UsableRow(taskId);
         if (row && row->t_condition_type == static_cast<int>(condType))
             Apply(*task, *row, param);
     }
@@ -213,6 +234,8 @@ std::shared_ptr<Save_TaskData> TaskManager::AddTask(int taskId) {
         Log::Error("添加任务 任务配置不存在 TaskId:{0}", taskId);
         return nullptr;
     }
+    if (!Goal(*row))
+        return nullptr;
     auto task = std::make_shared<Save_TaskData>(Save_TaskData{false, taskId, 0});
     tasks->m_TaskList[taskId] = task;
     if (InitCheck(static_cast<Condition>(row->t_condition_type)))
@@ -231,6 +254,24 @@ void TaskManager::RemoveTask(int taskId) {
         return;
     }
     Log::Info("移除任务：{0}", taskId);
+}
+
+void TaskManager::Remove(int taskId) {
+    Save_TaskDataList* tasks = GetTaskDataList();
+    if (!tasks) {
+        Log::Error("任务数据不存在");
+        return;
+    }
+    if (tasks->m_TaskList.erase(taskId) == 0)
+        Log::Error("任务不存在{0}", taskId);
+}
+
+void TaskManager::OpenBox(int cfgId) {
+    const t_itemBeanHF* row = t_itemBeanHF::GetConfig(cfgId);
+    if (!row || static_cast<ItemType>(row->t_type) != ItemType::b宝箱)
+        return;
+    CheckTrigger(Condition::OPEN_BOX_COUNT, {1});
+    CheckTrigger(Condition::OPEN_BOX_QUALITY_COUNT, {row->t_quality, 1});
 }
 
 void TaskManager::CheckUpdateDialyTask() {
@@ -254,7 +295,7 @@ void TaskManager::CheckUpdateDialyTask() {
 
     std::vector<int> weights, ids;
     for (const int taskId : t_taskBeanHF::GetKeys()) {
-        const t_taskBeanHF* row = t_taskBeanHF::GetConfig(taskId);
+        const t_taskBeanHF* row = UsableRow(taskId);
         if (row && row->t_type == static_cast<int>(TASK_TYPE::DIALY)) {
             weights.push_back(row->t_weight);
             ids.push_back(taskId);
@@ -279,12 +320,13 @@ void TaskManager::InitAchivementTask() {
 
 int TaskManager::GetTotalProgressById(int taskId) {
     const t_taskBeanHF* row = t_taskBeanHF::GetConfig(taskId);
-    return row ? Lenient(Split(row->t_paramter, '|'), 0) : 0;
+    return row ? Goal(*row).value_or(0) : 0;
 }
 
+// A task whose row has gone, or cannot be read, is never finished: it could only be claimed for nothing.
 bool TaskManager::IsFinish(int taskId) {
     const Save_TaskDataList* tasks = GetTaskDataList();
-    if (!tasks)
+    if (!tasks || !UsableRow(taskId))
         return false;
     const auto found = tasks->m_TaskList.find(taskId);
     return found != tasks->m_TaskList.end() && found->second->m_Progress >= GetTotalProgressById(taskId);
@@ -295,6 +337,77 @@ bool TaskManager::IsShowRed() {
     return tasks && std::ranges::any_of(tasks->m_TaskList, [](const auto& entry) {
                return !entry.second->m_bGet && IsFinish(entry.first);
            });
+}
+
+std::vector<int> TaskManager::GetTaskListByType(TASK_TYPE type) {
+    const Save_TaskDataList* tasks = GetTaskDataList();
+    if (!tasks) {
+        Log::Error("任务数据不存在");
+        return {};
+    }
+    std::vector<int> ids;
+    for (const auto& [taskId, task] : tasks->m_TaskList) {
+        const t_taskBeanHF* row = t_taskBeanHF::GetConfig(taskId);
+        if (row && row->t_type == static_cast<int>(type))
+            ids.push_back(taskId);
+    }
+    // Claimable first, then those under way, then the claimed ones.
+    const auto rank = [tasks](int taskId) {
+        if (tasks->m_TaskList.at(taskId)->m_bGet)
+            return 2;
+        return IsFinish(taskId) ? 0 : 1;
+    };
+    std::ranges::sort(ids, [&rank](int a, int b) { return std::pair(rank(a), a) < std::pair(rank(b), b); });
+    return ids;
+}
+
+bool TaskManager::GetReward(int taskId, bool& bAdd, Rewards& rewards) {
+    bAdd = false;
+    const t_taskBeanHF* row = t_taskBeanHF::GetConfig(taskId);
+    if (!row) {
+        Log::Error("配置不存在{0}", taskId);
+        return false;
+    }
+    const std::shared_ptr<Save_TaskData> task = GetTaskData(taskId);
+    if (!task)
+        return false;
+    if (task->m_bGet) {
+        Log::Info("已经领取过奖励 TaskId：{0}", taskId);
+        return false;
+    }
+    if (!IsFinish(taskId)) {
+        Log::Info("领取奖励进度不满足 TaskId：{0}", taskId);
+        return false;
+    }
+    BagManager::AddItem(row->t_reward_id, row->t_reward_num);
+    // A successor that cannot be added leaves the claimed task in place, so that the chain is not lost.
+    if (row->t_type == static_cast<int>(TASK_TYPE::ACHIVE) && row->t_next > 0 && AddTask(row->t_next)) {
+        Remove(taskId);
+        bAdd = true;
+    }
+    task->m_bGet = true;
+    rewards[row->t_reward_id] += row->t_reward_num;
+    AttributionMgr::finishTask(taskId);
+    return true;
+}
+
+bool TaskManager::GetAllReward(Rewards& rewards) {
+    const Save_TaskDataList* tasks = GetTaskDataList();
+    if (!tasks)
+        return false;
+    std::vector<int> ids;
+    for (const auto& entry : tasks->m_TaskList)
+        ids.push_back(entry.first);
+    bool claimed = false;
+    for (const int taskId : ids) {
+        bool replaced = false;
+        const t_taskBeanHF* row = t_taskBeanHF::GetConfig(taskId);
+        const auto found = tasks->m_TaskList.find(taskId);
+        // Only what can be claimed is tried, so that the others leave no line in the log.
+        if (row && found != tasks->m_TaskList.end() && !found->second->m_bGet && IsFinish(taskId))
+            claimed = GetReward(taskId, replaced, rewards) || claimed;
+    }
+    return claimed;
 }
 
 int TaskManager::WeightRandom(const std::vector<int>& weights) {

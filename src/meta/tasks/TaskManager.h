@@ -1,6 +1,7 @@
 // Daily tasks and achievements: the draw of the day, the chains, and the progress that game events bring.
 #pragma once
 
+#include "engine/core/OrderedMap.h"
 #include "framework/save/save_all.h"
 
 #include <vector>
@@ -33,6 +34,8 @@ public:
     // Once, on entering the game: a new player gets the first draw and the heads of the chains; everyone gets a new
     // draw on a new day. From then on game events move the tasks on.
     static void Init(bool bNewPlayer);
+    // The new player's part of `Init` alone: the day's draw and the heads of the chains.
+    static void NewPlayerInitTask();
 
     // Moves every saved task of that kind on by its rule.
     static void CheckTrigger(CONDITION_TYPE condType, const std::vector<int>& param = {});
@@ -45,6 +48,10 @@ public:
     // Null, after an error line, for a task that is held already or has no row.
     static std::shared_ptr<Save_TaskData> AddTask(int taskId);
     static void RemoveTask(int taskId);
+    // The same, for a claimed achievement that its successor replaces.
+    static void Remove(int taskId);
+    // A box was opened: counts it for the box tasks. Anything that is not a box is ignored.
+    static void OpenBox(int cfgId);
 
     // On a new local day the daily tasks are drawn anew; achievements stay.
     static void CheckUpdateDialyTask();
@@ -55,6 +62,16 @@ public:
     static bool IsFinish(int taskId);
     // Some finished task waits to be claimed.
     static bool IsShowRed();
+
+    // Counts by item id.
+    using Rewards = OrderedMap<int, int>;
+    // Ids of the held tasks of that kind: claimable first, then unfinished, then claimed; by id within each.
+    static std::vector<int> GetTaskListByType(TASK_TYPE type);
+    // Claims one finished task: its reward goes into the bag and is added to `rewards`. `bAdd` tells whether an
+    // achievement was replaced by the next of its chain. False, after a line in the log, when it cannot be claimed.
+    static bool GetReward(int taskId, bool& bAdd, Rewards& rewards);
+    // Claims every task that can be; true when one of them was.
+    static bool GetAllReward(Rewards& rewards);
 
     // An index drawn with a chance in proportion to its weight; 0 when no weight is above 0.
     static int WeightRandom(const std::vector<int>& weights);

@@ -32,6 +32,7 @@ struct v_tower_growup_wnd : v_base_wnd {
         VIEW_CONTROL(ZUIImage, m_zuiimage_9);
         VIEW_CONTROL(UIArray, m_pieces_array);
         VIEW_CONTROL(ZUIButton, m_btnTowerMaster);
+        VIEW_CONTROL(ZUIText, m_txtTypeName);
     };
 
     VIEW_CONTROL(ListView, m_loop_list);
@@ -63,10 +64,9 @@ private:
     ListItem* OnTowerInfoByIndex(ListView& list, int index);
     void OnUpdateTowerInfo(ListItem& item);
     void ShowTowerInfo(ListItem& item);
-    void OnClickTower(ListItem& item);
+    void OnClickTower(const t_towerBeanHF& cfg, const std::shared_ptr<TypeTowerInfo>& info, ListItem& item);
     void OnUpdatePieces(const v_tower_growup_wnd::v_TowerType& row, int type, int star);
     void OnClickPieces(int type, int slot, int star, SceneObject* highlight);
-    void CheckChipGuide();
     void HideHighlight();
 
     v_tower_growup_wnd m_View;

@@ -66,6 +66,7 @@ void item_get_wnd::OnOpen() {
     m_AwardStr = Param<std::string>(1);
     m_OnCloseCall = Param<Action>(2);
     m_OnAddRewardCall = Param<Action>(3);
+    m_Granted = Param<bool>(4);
     m_CanClose = false;
     RenderAPI::SetActive(m_View.m_item_array, false);
     RenderAPI::SetActive(m_View.m_btnClose2, false);
@@ -200,7 +201,8 @@ void item_get_wnd::OnCloseWindow() {
 void item_get_wnd::PutBag() {
     if (const Action call = std::exchange(m_OnAddRewardCall, nullptr))
         call();
-    Award(m_AwardStr).Grant();
+    if (!std::exchange(m_Granted, true))
+        Award(m_AwardStr).Grant();
 }
 
 void item_get_wnd::OnClose() {

@@ -25,8 +25,8 @@ struct v_item_get_wnd : v_base_wnd {
     VIEW_CONTROL(UITransform, m_Content);
 };
 
-// Parameters: the box model's bundle, the award string, and optionally an action after the close and an action just
-// before the grant.
+// Parameters: the box model's bundle, the award string, and optionally an action after the close, an action just
+// before the grant, and true when the award is in the bag already, so that the window only shows it.
 class item_get_wnd : public UIAbstract {
 public:
     // Runs the grant action, puts the award into the bag and saves.
@@ -51,6 +51,7 @@ private:
     Handle<UIArray2> m_Array;
     Action m_OnAddRewardCall;
     bool m_CanClose = false;
+    bool m_Granted = false;
 };
 
 } // namespace spire
