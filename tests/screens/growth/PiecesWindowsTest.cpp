@@ -7,6 +7,7 @@
 #include "screens/growth/pieces/keji_pieces_wnd.h"
 #include "screens/growth/pieces/keji_wnd.h"
 #include "screens/growth/pieces/tower_pieces_wnd.h"
+#include "ui/behaviours/StartAnimation.h"
 #include "ui/common/CommonUIManager.h"
 #include "ui/common/TipCtrl.h"
 #include "ui/common/WindowTest.h"
@@ -189,7 +190,12 @@ TEST_F(PiecesWindowsTest, MarksFollowThePiecesWhenRowsAreReusedWhileScrolling) {
     const SceneObject& ok = In(equip, "btnOK");
     Tap(MiddleOf(ok));
     Tap(MiddleOf(ok));
-    Wait(0.5);
+    const SceneObject& flash = In(equip, "up_eff");
+    EXPECT_TRUE(flash.IsActiveInScene());
+    ASSERT_TRUE(flash.GetComponent<StartAnimation>()->ImageSource);
+    EXPECT_TRUE(flash.GetComponent<Image>()->GetSprite());
+    Wait(0.8);
+    EXPECT_FALSE(flash.IsActiveInScene()) << "it goes once it has played";
     EXPECT_EQ(LastToast(), Language::Text(TextId::kTechStrengthened));
     EXPECT_EQ(BagManager::GetItems(ItemType::k科技).size(), 118u) << "two pieces, eaten once";
     EXPECT_GT(equipped->m_Level, 1);
