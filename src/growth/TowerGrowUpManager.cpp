@@ -17,7 +17,6 @@
 #include "ui/facade/RenderAPI.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace spire {
 namespace {
@@ -50,13 +49,6 @@ std::optional<Prerequisite> ReadUnlock(const t_towerBeanHF& cfg) {
         return Prerequisite{0, std::numeric_limits<int>::max()};
     }
     return Prerequisite{*before, *star};
-}
-
-// In general decimal text, as a single-precision number shows itself.
-std::string FloatText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return text;
 }
 
 // Piece values are integers in text; one that is not is logged and read as 0.
@@ -235,8 +227,8 @@ double TowerGrowUpManager::GetAllTowerFight() const {
 std::string TowerGrowUpManager::GetPercentString(int value, int type) {
     const auto kind = static_cast<PiecesEffType>(type);
     if (kind == PiecesEffType::ph伤害延长 || kind == PiecesEffType::bs冰冻时间)
-        return FloatText(static_cast<float>(value) / 1000);
-    return FloatText(static_cast<float>(value * 10 / 100) / 10) + "%";
+        return ToText(static_cast<float>(value) / 1000);
+    return ToText(static_cast<float>(value * 10 / 100) / 10) + "%";
 }
 
 std::string TowerGrowUpManager::GetPiecesDesc(const t_piecesBeanHF& cfg, int upLevel) {

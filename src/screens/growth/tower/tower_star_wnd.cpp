@@ -22,8 +22,6 @@
 #include "ui/windows/UIManager.h"
 #include "ui/windows/UITools.h"
 
-#include <cstdio>
-
 namespace spire {
 namespace {
 
@@ -54,12 +52,6 @@ void Tip(int lanId) {
 save_all* Save() {
     IBattle* battle = BattleManager::GetBattle();
     return battle ? &battle->GetInputMessages() : nullptr;
-}
-
-std::string FloatText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return text;
 }
 
 void SetBar(ZUIProgress* bar, float value) {
@@ -160,7 +152,7 @@ void tower_star_wnd::Refresh() {
         } else {
             RenderAPI::SetActive(locks[i], false);
             RenderAPI::SetText(text, Format("<color=#6EF474>{0}+{1}%</color>", RenderAPI::GetTextByLanId(bonus.m_Name),
-                                            FloatText(static_cast<float>(cfg.*bonus.m_Value) / 100)));
+                                            ToText(static_cast<float>(cfg.*bonus.m_Value) / 100)));
         }
     }
 
@@ -295,8 +287,8 @@ void tower_star_up_wnd::OnOpen() {
         RenderAPI::SetText(m_View.m_txtAddValue0, "");
     }
     const float interval = Tower::GetAttackInterval(cfg.t_id, star);
-    RenderAPI::SetText(m_View.m_txtValue1, FloatText(interval > 0 ? 1 / interval : 0));
-    RenderAPI::SetText(m_View.m_txtValue2, FloatText(Tower::GetAttackRange(cfg.t_id, star)));
+    RenderAPI::SetText(m_View.m_txtValue1, ToText(interval > 0 ? 1 / interval : 0));
+    RenderAPI::SetText(m_View.m_txtValue2, ToText(Tower::GetAttackRange(cfg.t_id, star)));
     RenderAPI::SetText(m_View.m_txtAddValue1, "");
     RenderAPI::SetText(m_View.m_txtAddValue2, "");
 }
@@ -323,9 +315,8 @@ void tower_master_wnd::OnOpen() {
         RenderAPI::SetActive(cell.m_active, reached);
         RenderAPI::SetActive(cell.m_gray, !reached);
         RenderAPI::SetGray(cell.m_gray.Get(), true);
-        const std::string text =
-            RenderAPI::GetTextByLanId(line->t_desc, line->t_tower_count, line->t_star,
-                                      FloatText(static_cast<float>(line->t_attr_value) / 100) + "%");
+        const std::string text = RenderAPI::GetTextByLanId(line->t_desc, line->t_tower_count, line->t_star,
+                                                           ToText(static_cast<float>(line->t_attr_value) / 100) + "%");
         RenderAPI::SetText(cell.m_txtDesc0, text);
         RenderAPI::SetText(cell.m_txtDesc1, text);
     }
