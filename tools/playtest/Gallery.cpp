@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/canvas/Mask.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/graphics/Text.h"
 #include "playtest/Script.h"
@@ -45,6 +46,11 @@ std::string PathOf(const SceneObject& object, const SceneObject& root) {
     return path;
 }
 
+Rect BoxOf(const RectTransform& rect) {
+    const std::array<Vec3, 4> corners = rect.WorldCorners();
+    return {Vec2(corners[0]), Vec2(corners[2])};
+}
+
 // What is wrong with a window that is shown.
 std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
     static const std::regex kMissingTextId(R"(\d{7}\.)");
@@ -62,8 +68,12 @@ std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
         }
         if (object.GetComponent<Selectable>()) {
             if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-                const std::array<Vec3, 4> corners = rect->WorldCorners();
-                const Rect box{Vec2(corners[0]), Vec2(corners[2])};
+                Rect box = BoxOf(*rect);
+                // What a scrolling list or view holds is seen, and touched, only within its mask.
+                for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
+                    if (const RectTransform* mask =
+                            parent->GetComponent<Mask>() ? parent->GetComponent<RectTransform>() : nullptr)
+                        box = box.Overlaps(BoxOf(*mask)) ? box.Intersection(BoxOf(*mask)) : Rect{};
                 const Rect room = screen.Grown(Vec2(1));
                 if (box.Width() > 0 && box.Height() > 0 && !(room.Contains(box.min) && room.Contains(box.max)))
                     faults.push_back(Format("{0}: the control lies off the screen", PathOf(object, window)));

@@ -12,8 +12,8 @@
 #include "screens/battle/battle_stage_wnd.h"
 #include "screens/battle/battle_start_wnd.h"
 #include "screens/common/loading_wnd.h"
-#include "screens/meta/income/outline_getmoney_wnd.h"
 #include "screens/login/login_wnd.h"
+#include "screens/meta/income/outline_getmoney_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
 

@@ -132,9 +132,8 @@ bool ABLoader::TakeOutOfBatch(const ABRequest& request) {
 
     std::vector<ABRequestPtr>& slots = pending->second->m_ABReqs;
     // Requests taken out before leave empty slots until the whole batch is gone.
-    const auto slot = std::ranges::find_if(slots, [&](const ABRequestPtr& candidate) {
-        return candidate && candidate.get() == &request;
-    });
+    const auto slot = std::ranges::find_if(
+        slots, [&](const ABRequestPtr& candidate) { return candidate && candidate.get() == &request; });
     if (slot == slots.end())
         return false;
     slot->reset();

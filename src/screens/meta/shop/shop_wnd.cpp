@@ -266,7 +266,9 @@ ListItem* shop_wnd::OnItemIndex(ListView& list, int index, GoodType type) {
     if (index < 0 || index >= static_cast<int>(ids.size()))
         return nullptr;
     const int id = ids[static_cast<size_t>(index)];
-    const char* name = type == GoodType::TECH ? "keji_item" : type == GoodType::SUPPLY ? "lingjian_item" : "diamond_item";
+    const char* name = type == GoodType::TECH     ? "keji_item"
+                       : type == GoodType::SUPPLY ? "lingjian_item"
+                                                  : "diamond_item";
     ListItem* item = list.NewItem(name);
     const std::shared_ptr<Save_GoodsData> goods = ShopManager::GetGoodsData(id);
     if (!item || !goods)

@@ -44,8 +44,7 @@ void sign_wnd::OnInitComponent() {
     if (!first || !days)
         return;
     for (int day = 0; day < kDayCells; ++day) {
-        SceneObject& cell =
-            day == 0 ? first->GetObject() : Scene::Instantiate(first->GetObject(), &days->GetObject());
+        SceneObject& cell = day == 0 ? first->GetObject() : Scene::Instantiate(first->GetObject(), &days->GetObject());
         auto* bridge = cell.GetComponent<ComponentBridge>();
         days->m_Items.emplace_back(bridge);
         m_BridgeList.emplace_back(bridge);
