@@ -18,6 +18,11 @@ protected:
         Patch("t_shop", "1,1,1,8001+1+0+50+9002,0,0,3600,3,0\n2,3,1,9003+100+5+20+9002,1,0,-1,-1,0\n"
                         "3,3,2,9003+200+5+40+9002,1,0,-1,-1,0\n4,4,1,9002+10+0+0+9004,0,0,-1,0,0\n");
         Patch("t_goods", "1,2+3,1\n");
+        Enter();
+    }
+
+    // A new run on the save.
+    void Enter() {
         LaunchWithTables().OrThrow();
         BattleManager::m_Battle = std::make_unique<IBattle>();
         BattleManager::m_Battle->OnCreate(m_Save);
@@ -119,7 +124,7 @@ TEST_F(ShopManagerTest, OtherGoodsGoIntoTheBagAndAreListedByTheirPlace) {
 TEST_F(ShopManagerTest, ABoxIsPaidAsConfirmedEvenWhenARedrawHasTakenItsGoodsAway) {
     Patch("t_shop", "2,1,1,8001+1+5+20+9002,1,0,-1,-1,0\n3,1,2,8002+1+5+40+9002,1,0,-1,-1,0\n");
     Patch("t_goods", "1,2+3,1\n");
-    LaunchWithTables().OrThrow();
+    Enter();
     ShopManager::Init(true);
     const int drawn = m_Save->m_ShopData.m_GoodsList.begin()->first;
     const std::optional<ShopManager::Quote> quote = ShopManager::GetQuote(drawn);
@@ -136,7 +141,7 @@ TEST_F(ShopManagerTest, ABoxIsPaidAsConfirmedEvenWhenARedrawHasTakenItsGoodsAway
 TEST_F(ShopManagerTest, GoodsOnOfferAlreadyAreNotDrawnAgainAndTechWaitsForItsBoard) {
     Patch("t_shop", "1,2,1,5012+1+0+50+9004,0,0,-1,1,0\n2,2,2,5013+1+5+50+9004,1,0,-1,1,0\n");
     Patch("t_goods", "1,1+2,2\n");
-    LaunchWithTables().OrThrow();
+    Enter();
     ShopManager::Init(true);
     m_Save->m_ShopData.m_GoodsList.at(1)->m_LimitCount = 0;
     m_Save->m_ShopData.m_LastRandomTime -= 14400;
