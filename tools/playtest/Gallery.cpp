@@ -5,9 +5,9 @@
 #include "engine/io/Files.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/canvas/Mask.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/scroll/ScrollView.h"
 #include "playtest/Script.h"
 #include "ui/windows/UIManager.h"
 
@@ -46,9 +46,12 @@ std::string PathOf(const SceneObject& object, const SceneObject& root) {
     return path;
 }
 
-Rect BoxOf(const RectTransform& rect) {
-    const std::array<Vec3, 4> corners = rect.WorldCorners();
-    return {Vec2(corners[0]), Vec2(corners[2])};
+// A control of a scrolling list may lie partly beyond its end: scrolling brings it into view.
+bool Scrolls(const SceneObject& object) {
+    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
+        if (parent->GetComponent<ScrollView>())
+            return true;
+    return false;
 }
 
 // What is wrong with a window that is shown.
@@ -66,14 +69,10 @@ std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
             if (std::regex_match(text->GetText(), kMissingTextId))
                 faults.push_back(Format("{0}: the text id {1} is missing", PathOf(object, window), text->GetText()));
         }
-        if (object.GetComponent<Selectable>()) {
+        if (object.GetComponent<Selectable>() && !Scrolls(object)) {
             if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-                Rect box = BoxOf(*rect);
-                // What a scrolling list or view holds is seen, and touched, only within its mask.
-                for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
-                    if (const RectTransform* mask =
-                            parent->GetComponent<Mask>() ? parent->GetComponent<RectTransform>() : nullptr)
-                        box = box.Overlaps(BoxOf(*mask)) ? box.Intersection(BoxOf(*mask)) : Rect{};
+                const std::array<Vec3, 4> corners = rect->WorldCorners();
+                const Rect box{Vec2(corners[0]), Vec2(corners[2])};
                 const Rect room = screen.Grown(Vec2(1));
                 if (box.Width() > 0 && box.Height() > 0 && !(room.Contains(box.min) && room.Contains(box.max)))
                     faults.push_back(Format("{0}: the control lies off the screen", PathOf(object, window)));

@@ -329,7 +329,7 @@ void Tower::OnLoadMap() {
     if (!ABLoader::m_ResMgr)
         return;
     m_AttackRangeResId =
-        ABLoader::GetInstance().LoadPrefab<Template>(kRangeRingBundle, kRangeRingAsset, [](const ResData& data) {
+        ABLoader::GetInstance().LoadPrefabAsync<Template>(kRangeRingBundle, kRangeRingAsset, [](const ResData& data) {
             const auto ring = data.As<Template>();
             if (!ring || !m_AttackRangeResId || m_AttackRange)
                 return;

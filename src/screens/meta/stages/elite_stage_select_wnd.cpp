@@ -105,7 +105,7 @@ void elite_stage_select_wnd::OnUpdateData() {
 
     RenderAPI::SetGray(m_View.m_btnLastStage, data->m_LastEliteAward <= 0, true);
     RenderAPI::AddButtonClick(m_View.m_btnLastStage, Guarded(this, [this, first] { OnClaimChest(first); }));
-    RenderAPI::SetTextLan(m_View.m_txtStageWeak, TextId::kEliteMapName, StageName(first));
+    RenderAPI::SetText(m_View.m_txtStageWeak, StageName(first));
     RenderAPI::SetTextLan(m_View.m_txtStageWeakValue, TextId::kEliteTickets, data->m_EliteCount);
     if (ListView* list = m_View.m_loop_list)
         list->SetItemCount(m_MapCount);
