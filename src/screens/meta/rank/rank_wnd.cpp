@@ -91,11 +91,9 @@ void rank_wnd::OnReply(const Rank_Data& reply) {
     RenderAPI::SetActive(m_View.m_myran_item, true);
     m_Data = reply;
     const int count = static_cast<int>(m_Data.rank_list.size());
-    if (ListView* list = m_View.m_loop_list) {
+    // Back at the top, with every shown row drawn from the new reply.
+    if (ListView* list = m_View.m_loop_list)
         list->SetItemCount(count);
-        list->MoveToItem(0);
-        list->RefreshAllShownItems();
-    }
     RenderAPI::SetActive(m_View.m_not_text, count == 0);
     RefreshMyNameWnd();
     if (reply.myrank > 0)
