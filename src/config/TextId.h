@@ -89,6 +89,7 @@ inline constexpr int kEliteNeedsMap = 1900069;         // {0} is the map before
 inline constexpr int kEliteChestNotReady = 1900070;
 inline constexpr int kEliteChestClaimed = 1900071;
 inline constexpr int kUnknownMonster = 3001019;
+inline constexpr int kEliteMapName = 1908760; // {0} is the map
 inline constexpr int kEliteTickets = 1908761; // {0} is how many
 
 // The shop, the tasks and the sign-in.

@@ -21,6 +21,8 @@ using Type = PlacementArea::PlacementType;
 constexpr double kThinkingTime = 0.5;
 // A stage lasts a minute at most, so this many minutes without a new highest stage is being stuck.
 constexpr double kStuckAfter = 12 * 60;
+// Game seconds within which an elite stage, which has no retry, is over one way or the other.
+constexpr double kEliteStageLimit = 5 * 60;
 // Game seconds of growing between two challenges of a boss.
 constexpr double kBossPatience = 75;
 // The battle's own windows, which stay; anything else that is shown is dismissed.
@@ -86,7 +88,23 @@ public:
         }
     }
 
+    void PlayElite() {
+        const double start = Time();
+        while (!IsShown("elite_stage_select_wnd")) {
+            if (BattleManager::m_BattleType != BattleType::Elite && !IsShown("battle_result_wnd"))
+                throw Failure("there is no elite battle");
+            if (!(DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy()))
+                m_Driver.Wait(kThinkingTime);
+            if (Time() - start > kEliteStageLimit)
+                throw Failure("the elite stage has not ended after {0} minutes", kEliteStageLimit / 60);
+        }
+    }
+
 private:
+    static bool IsShown(std::string_view name) {
+        return std::ranges::any_of(UIManager::GetWindow(name), [](const WindowPtr& window) { return window->IsShown(); });
+    }
+
     double Time() const { return m_Driver.GetClock().Real(); }
 
     bool DismissPopups() {
@@ -240,6 +258,10 @@ private:
 
 void PlayUntil(Script& script, int stage) {
     Bot(script).Play(stage);
+}
+
+void PlayEliteStage(Script& script) {
+    Bot(script).PlayElite();
 }
 
 } // namespace spire

@@ -1,4 +1,5 @@
-// The views of the online game's windows, and of two tests of the binding. No window of this game uses them.
+// The views of the online game's windows, of two tests of the binding and of an earlier collection. No window of
+// this game uses them.
 #pragma once
 
 #include "engine/ui/controls/Button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/scroll/ListView.h"
 #include "ui/controls/UIArray.h"
+#include "ui/controls/ZUITable.h"
 #include "ui/controls/ZUIControls.h"
 #include "ui/controls/ZUIProgress.h"
 #include "ui/windows/View.h"
@@ -115,6 +117,89 @@ struct v_TestBridgeUI_Popup_wnd : v_base_wnd {
     VIEW_CONTROL(ToggleGroup, m_togglegroup_1_ToggleGroup);
     VIEW_CONTROL(ToggleGroup, m_togglegroup_2_ToggleGroup);
     VIEW_CONTROL(Image, m_dropdown_4_1__Image);
+};
+
+// The battle's windows of the online game.
+
+struct v_battle_award_wnd : v_base_wnd {
+    VIEW_CONTROL(ZUIButton, m_btnGet);
+};
+
+struct v_result_wnd : v_base_wnd {
+    struct v_ItemPrefab1 : v_base_wnd {
+        VIEW_CONTROL(Image, m_ItemIcon);
+        VIEW_CONTROL(ZUIText, m_zuitext_2);
+    };
+
+    VIEW_CONTROL(Image, m_bg);
+    VIEW_CONTROL(ZUIButton, m_btnReturn);
+    VIEW_CONTROL(ZUIButton, m_btnAds);
+    VIEW_CONTROL(ZUIText, m_zuitext_8);
+    VIEW_CONTROL(ZUIText, m_title);
+    VIEW_CONTROL(ZUIButton, m_btnNext);
+    VIEW_CONTROL(ListView, m_ScrollView_LeftToRight);
+    VIEW_CONTROL(ZUIImage, m_zuiimage_3);
+};
+
+struct v_fighting_scene_layout_wnd : v_base_wnd {
+    VIEW_CONTROL(ZUIButton, m_btnClose);
+    VIEW_CONTROL(ZUIText, m_title);
+    VIEW_CONTROL(ZUIButton, m_btnSelBuild);
+    VIEW_CONTROL(UITransform, m_JoystickMain);
+    VIEW_CONTROL(UITransform, m_layout_dragger);
+};
+
+struct v_build_main_wnd : v_base_wnd {
+    struct v_title0 : v_base_wnd {
+        VIEW_CONTROL(ZUIText, m_checkLabel);
+        VIEW_CONTROL(ZUIText, m_normalLabel);
+    };
+
+    VIEW_CONTROL(ZUIButton, m_btnClose);
+    VIEW_CONTROL(ZUIImage, m_bg);
+    VIEW_CONTROL(ZUIText, m_title);
+    VIEW_CONTROL(ZUIImage, m_zuiimage_2);
+    VIEW_CONTROL(ZUITable, m_ItemTabs);
+};
+
+struct v_build_house_list_wnd : v_base_wnd {
+    struct v_ItemPrefab1 : v_base_wnd {
+        VIEW_CONTROL(ZUIButton, m_btnItem);
+        VIEW_CONTROL(ZUIImage, m_ItemIcon);
+        VIEW_CONTROL(ZUIText, m_TextName);
+    };
+
+    VIEW_CONTROL(ListView, m_list);
+};
+
+struct v_build_tree_list_wnd : v_base_wnd {
+    struct v_ItemPrefab1 : v_base_wnd {
+        VIEW_CONTROL(ZUIImage, m_model_mask);
+        VIEW_CONTROL(UITransform, m_model_slot);
+        VIEW_CONTROL(ZUIButton, m_btnItem);
+        VIEW_CONTROL(ZUIText, m_TextName);
+        VIEW_CONTROL(ZUIImage, m_ItemIcon);
+    };
+
+    VIEW_CONTROL(ListView, m_list);
+};
+
+// A list of the collection and a tip on one of its tools, from before the collection had pages.
+
+struct v_collect_list_wnd : v_base_wnd {
+    struct v_ItemPrefab1 : v_base_wnd {
+        VIEW_CONTROL(ZUIText, m_starCount);
+        VIEW_CONTROL(Image, m_ItemIcon);
+        VIEW_CONTROL(Text, m_TextName);
+    };
+
+    VIEW_CONTROL(ZUIText, m_Text);
+    VIEW_CONTROL(ListView, m_List);
+    VIEW_CONTROL(ZUIButton, m_btnClose);
+};
+
+struct v_collect_op_tip_wnd : v_base_wnd {
+    VIEW_CONTROL(ZUIButton, m_tool_icon);
 };
 
 } // namespace spire

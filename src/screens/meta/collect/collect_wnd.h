@@ -45,16 +45,17 @@ private:
 
     void InitScrollView();
     void InitScrollBtn();
-    void ShowPageMarks(int page);
+    void ShowPageMark(int page);
     ListItem* OnBigGetItemByIndex(ListView& list, int index);
-    // Fills the nine cells of the item that shows the page. Items are recycled, so the cells are found anew in the
-    // item each time rather than remembered by page.
-    void OnRefreshOnePage(int page, SceneObject& item);
+    // Fills the nine cells of the item that shows the page. The list recycles its items, so the cells belong to
+    // the item and are filled for whichever page it shows now.
+    void OnRefreshOnePage(int page, ListItem& item);
     void OnCell(int monsterId, SceneObject& cell);
 
     v_collect_wnd m_View;
     std::vector<std::vector<int>> m_BigListDatas;
     std::vector<Handle<SceneObject>> m_PageMarks;
+    bool m_bDrawn = false;
 };
 
 } // namespace spire

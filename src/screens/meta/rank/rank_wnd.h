@@ -2,12 +2,11 @@
 // the rename button, which serves once a calendar week.
 #pragma once
 
+#include "engine/ui/scroll/ListView.h"
 #include "player/web/Rank_Data.h"
 #include "ui/controls/UIArray.h"
 #include "ui/controls/ZUIControls.h"
 #include "ui/windows/UIAbstract.h"
-
-#include "engine/ui/scroll/ListView.h"
 
 namespace spire {
 
@@ -49,7 +48,7 @@ public:
     void OnRefreshChangeNameWnd();
 
     // The value of a row in its ranking's words.
-    static std::string ValueText(RankType type, int value);
+    static std::string ValueText(RankType type, int64_t value);
 
 private:
     void OnInitComponent() override;
@@ -59,7 +58,7 @@ private:
 
     void OnCloseWnd();
     void OnToggleChange(int index, bool isOn);
-    void OnReply(int type, const Rank_Data& reply);
+    void OnReply(const Rank_Data& reply);
     ListItem* OnBigGetItemByIndex(ListView& list, int index);
     void OnSetRankImage(ZUIImage* image, int rank, ZUIText* text, ZUIImage* bg);
     void OnChangeName();
