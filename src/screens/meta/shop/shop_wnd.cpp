@@ -52,11 +52,6 @@ std::vector<int> Ids(const ListView& list) {
     return ids ? *ids : std::vector<int>{};
 }
 
-// The table writes a line break as a backslash and an n.
-std::string Description(int textId) {
-    return ReplaceAll(Language::Text(textId), "\\n", "\n");
-}
-
 void SetItemIcon(UIAbstract& win, Graphic* image, int itemId) {
     if (const t_itemBeanHF* item = t_itemBeanHF::GetConfig(itemId))
         ItemLooks::SetIcon(win, image, item->t_icon);
@@ -281,7 +276,7 @@ ListItem* shop_wnd::OnItemIndex(ListView& list, int index, GoodType type) {
     if (type == GoodType::TECH) {
         const auto cell = BindView<v_shop_wnd::v_keji_item>(item);
         if (row) {
-            RenderAPI::SetText(cell.m_itemdesc, Description(row->t_desc));
+            RenderAPI::SetText(cell.m_itemdesc, Language::Description(row->t_desc));
             RenderAPI::SetTextLan(cell.m_itemname, row->t_name);
             RenderAPI::SetActive(cell.m_item_type_back, static_cast<ItemType>(row->t_type) == ItemType::x芯片);
             ItemLooks::SetKindMark(*this, cell.m_itemtype, row->t_child_type);
@@ -366,7 +361,7 @@ void shop_confirm_wnd::OnOpen() {
     RenderAPI::SetActive(m_View.m_box_desc, isBox);
     RenderAPI::SetActive(m_View.m_item_desc, !isBox);
     RenderAPI::SetTextLan(m_View.m_itemname, item->t_name);
-    RenderAPI::SetText(m_View.m_itemdesc_text, Description(item->t_desc));
+    RenderAPI::SetText(m_View.m_itemdesc_text, Language::Description(item->t_desc));
     ItemLooks::SetIcon(*this, m_View.m_itemicon, item->t_icon);
     const auto kind = static_cast<ItemType>(item->t_type);
     RenderAPI::SetActive(m_View.m_item_type_back, kind == ItemType::x芯片);

@@ -3,6 +3,7 @@
 #include "battle/award/BattleAward.h"
 #include "battle/driver/BattleManager.h"
 #include "config/Items.h"
+#include "config/Language.h"
 #include "config/TextId.h"
 #include "config/rows/t_boxBean.h"
 #include "config/rows/t_itemBean.h"
@@ -26,11 +27,6 @@ namespace {
 const RegisterWindow<sign_wnd, v_sign_wnd, v_sign_wnd::v_item_cell1> s_Window;
 
 constexpr int kDayCells = 6;
-
-// The table writes a line break as a backslash and an n.
-std::string Description(int textId) {
-    return ReplaceAll(RenderAPI::GetTextByLanId(textId), "\\n", "\n");
-}
 
 } // namespace
 
@@ -67,14 +63,14 @@ void sign_wnd::OnInitRewardWnd() {
         if (!item)
             break;
         if (day > static_cast<int>(m_CellList.size())) {
-            RenderAPI::SetText(m_View.m_seven_item_desc, Description(reward.desc));
+            RenderAPI::SetText(m_View.m_seven_item_desc, Language::Description(reward.desc));
             break;
         }
         const v_sign_wnd::v_item_cell1& cell = m_CellList[static_cast<size_t>(day - 1)];
         const auto kind = static_cast<ItemType>(item->t_type);
         const bool isPiece = kind == ItemType::x芯片 || kind == ItemType::k科技;
         RenderAPI::SetTextLan(cell.m_day_txt, TextId::kSignDay, day);
-        RenderAPI::SetText(cell.m_item_desc, Description(reward.desc));
+        RenderAPI::SetText(cell.m_item_desc, Language::Description(reward.desc));
         ItemLooks::SetIcon(*this, cell.m_item_icon, item->t_icon);
         if (isPiece)
             ItemLooks::SetKindMark(*this, cell.m_item_type_icon, item->t_child_type);
