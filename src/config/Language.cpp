@@ -1,5 +1,7 @@
 #include "config/Language.h"
 
+#include "engine/core/Strings.h"
+
 #include "config/rows/t_languageBean.h"
 
 namespace spire {
@@ -16,6 +18,10 @@ void Language::Set(int language) {
 
 int Language::Current() {
     return s_Language;
+}
+
+std::string Language::Description(int id) {
+    return ReplaceAll(Text(id), "\\n", "\n");
 }
 
 std::string Language::Text(int id) {

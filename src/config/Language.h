@@ -19,6 +19,9 @@ public:
     // An id without a row reads as the id followed by ".".
     static std::string Text(int id);
 
+    // A longer text, in which the table writes a line break as a backslash and an n.
+    static std::string Description(int id);
+
     // With the arguments in place of "{0}", "{1}" and so on.
     template <class... Arguments>
     static std::string Text(int id, const Arguments&... arguments) {

@@ -79,17 +79,18 @@ inline constexpr int kSkillAtTop = 1900053;
 inline constexpr int kTechBoardClosed = 1900115;
 
 // The maps, the rankings and the collection.
-inline constexpr int kMetMonsters = 1900006;      // {0} is how many
+inline constexpr int kMetMonsters = 1900006; // {0} is how many
 inline constexpr int kNotRanked = 1900031;
-inline constexpr int kPowerValue = 1900032;       // {0} is the power
-inline constexpr int kStageValue = 1900033;       // {0} is the stage
+inline constexpr int kPowerValue = 1900032; // {0} is the power
+inline constexpr int kStageValue = 1900033; // {0} is the stage
 inline constexpr int kNoEliteTickets = 1900067;
 inline constexpr int kEliteNeedsNormalStage = 1900068; // {0} is the normal stage's map, {1} its number
-inline constexpr int kEliteNeedsMap = 1900069;    // {0} is the map before
+inline constexpr int kEliteNeedsMap = 1900069;         // {0} is the map before
 inline constexpr int kEliteChestNotReady = 1900070;
 inline constexpr int kEliteChestClaimed = 1900071;
 inline constexpr int kUnknownMonster = 3001019;
-inline constexpr int kEliteTickets = 1908761;     // {0} is how many
+inline constexpr int kEliteMapName = 1908760; // {0} is the map
+inline constexpr int kEliteTickets = 1908761; // {0} is how many
 
 // The shop, the tasks and the sign-in.
 inline constexpr int kShopRedrawIn = 1900061;     // {0} is the time left

@@ -52,6 +52,8 @@ Driver::Driver(const DriverOptions& options)
       m_FrameLength(1.0 / options.fps),
       m_Clock(options.now ? static_cast<double>(*options.now) : SystemClock().Utc()),
       m_Game(Headless(options, m_Clock)) {
+    if (options.utcOffsetMinutes)
+        m_Clock.SetUtcOffset(static_cast<int>(*options.utcOffsetMinutes) * 60);
     if (options.launch)
         m_Game.Launch();
     Application::Outcome().OrThrow();

@@ -15,6 +15,8 @@ struct DriverOptions {
     int fps = 55;
     // The wall clock at launch, in seconds since 1970. Without it, the machine's.
     std::optional<int64_t> now;
+    // Minutes east of UTC of the local time zone. Without it, the machine's.
+    std::optional<int64_t> utcOffsetMinutes;
     // False gives an empty scene, for looking at content on its own.
     bool launch = true;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/scroll/ScrollView.h"
 #include "playtest/Script.h"
 #include "ui/windows/UIManager.h"
 
@@ -45,6 +46,14 @@ std::string PathOf(const SceneObject& object, const SceneObject& root) {
     return path;
 }
 
+// A control of a scrolling list may lie partly beyond its end: scrolling brings it into view.
+bool Scrolls(const SceneObject& object) {
+    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
+        if (parent->GetComponent<ScrollView>())
+            return true;
+    return false;
+}
+
 // What is wrong with a window that is shown.
 std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
     static const std::regex kMissingTextId(R"(\d{7}\.)");
@@ -60,7 +69,7 @@ std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
             if (std::regex_match(text->GetText(), kMissingTextId))
                 faults.push_back(Format("{0}: the text id {1} is missing", PathOf(object, window), text->GetText()));
         }
-        if (object.GetComponent<Selectable>()) {
+        if (object.GetComponent<Selectable>() && !Scrolls(object)) {
             if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
                 const std::array<Vec3, 4> corners = rect->WorldCorners();
                 const Rect box{Vec2(corners[0]), Vec2(corners[2])};

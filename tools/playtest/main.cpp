@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     commandLine.Option("--seed", options.seed, "Of the random numbers");
     commandLine.Option("--fps", options.fps, "Frames in a second of the virtual clock", 1, 1000);
     commandLine.Option("--now", options.now, "The wall clock at launch, in seconds since 1970");
+    commandLine.Option("--utc-offset", options.utcOffsetMinutes, "Minutes east of UTC of the local time zone", -720,
+                       840);
     std::optional<int64_t> language;
     commandLine.Option("--language", language,
                        "In place of global setting 45: 0 Chinese, 1 English, 2 Japanese, 3 Korean", 0, 3);

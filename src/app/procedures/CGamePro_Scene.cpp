@@ -13,6 +13,7 @@
 #include "screens/battle/battle_start_wnd.h"
 #include "screens/common/loading_wnd.h"
 #include "screens/login/login_wnd.h"
+#include "screens/meta/income/outline_getmoney_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
 
@@ -91,11 +92,7 @@ void CGamePro_Scene::EnterBattle() {
     BattleManager::Pause();
     m_HasOutLineAward = false;
     const Action onClose = [this] { OpenBattleWindows(); };
-    StandIns::OpenOrSkip("outline_getmoney_wnd", {m_OutLineTime, onClose}, [onClose] {
-        // The window would resume the battle as it closed.
-        BattleManager::Play();
-        onClose();
-    });
+    UIManager::OpenWindowEX<outline_getmoney_wnd>(nullptr, {m_OutLineTime, onClose});
 }
 
 void CGamePro_Scene::OpenBattleWindows() {

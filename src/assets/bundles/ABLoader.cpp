@@ -131,11 +131,9 @@ bool ABLoader::TakeOutOfBatch(const ABRequest& request) {
         return false;
 
     std::vector<ABRequestPtr>& slots = pending->second->m_ABReqs;
-    const auto slot = std::ranges::find_if(slots, [&](const ABRequestPtr& candidate) {
-        if (!candidate)
-            Log::Error("req == null{0}", request.abName);
-        return candidate.get() == &request;
-    });
+    // Requests taken out before leave empty slots until the whole batch is gone.
+    const auto slot = std::ranges::find_if(
+        slots, [&](const ABRequestPtr& candidate) { return candidate && candidate.get() == &request; });
     if (slot == slots.end())
         return false;
     slot->reset();

@@ -42,7 +42,8 @@ void KeJiBuffManager::UpdateKeJiBuff() {
     using enum PiecesEffType;
     for (const auto& [subType, slots] : save->m_Save_KeJiPieces.m_Pieces) {
         for (const auto& [slot, piece] : slots) {
-            const t_piecesBean* row = t_piecesBean::GetConfig(piece->m_CfgId * 100 + piece->m_Level);
+            // A record that a hand-edited save left empty counts as no piece.
+            const t_piecesBean* row = piece ? t_piecesBean::GetConfig(piece->m_CfgId * 100 + piece->m_Level) : nullptr;
             if (!row)
                 continue;
             const auto kind = static_cast<PiecesEffType>(row->t_eff_type);

@@ -42,7 +42,8 @@ void PiecesBuffManager::UpdatePiecesBuff() {
     for (const auto& [towerType, slots] : save->m_PiecesData.m_Pieces) {
         PiecesBuffData& data = m_PiecesBuffs[towerType];
         for (const auto& [slot, chip] : slots) {
-            const t_piecesBean* row = t_piecesBean::GetConfig(chip->m_CfgId * 100 + chip->m_Level);
+            // A record that a hand-edited save left empty counts as no chip.
+            const t_piecesBean* row = chip ? t_piecesBean::GetConfig(chip->m_CfgId * 100 + chip->m_Level) : nullptr;
             if (!row)
                 continue;
             for (const int kindId : {row->t_eff_type, row->t_eff_type2}) {

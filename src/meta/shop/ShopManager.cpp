@@ -225,20 +225,31 @@ bool ShopManager::CheckCost(int id, int& boxId, Rewards& rewards) {
     return true;
 }
 
-bool ShopManager::BuyGoods(int id) {
+std::optional<ShopManager::Quote> ShopManager::GetQuote(int id) {
     const std::shared_ptr<Save_GoodsData> goods = GetGoodsData(id);
-    const t_shopHF* row = t_shopHF::GetConfig(id);
     if (!goods)
-        return false;
-    if (!IsFree(goods.get()))
-        BagManager::SubItem(0, goods->m_CostType, goods->m_CostNum);
-    else if (goods->m_CostNum != 0 && row)
-        goods->m_FreeCd = MonoTool::GetTimeStamp() + row->t_free_time;
-    if (goods->m_LimitCount != -1)
-        --goods->m_LimitCount;
-    const t_itemBeanHF* item = t_itemBeanHF::GetConfig(goods->m_ItemId);
+        return std::nullopt;
+    return Quote{id, IsFree(goods.get()), goods->m_CostType, goods->m_CostNum, goods->m_ItemId, goods->m_ItemNum};
+}
+
+bool ShopManager::BuyGoods(int id) {
+    const std::optional<Quote> quote = GetQuote(id);
+    return quote && BuyGoods(*quote);
+}
+
+bool ShopManager::BuyGoods(const Quote& quote) {
+    if (!quote.free)
+        BagManager::SubItem(0, quote.costType, quote.costNum);
+    if (const std::shared_ptr<Save_GoodsData> goods = GetGoodsData(quote.goodsId)) {
+        const t_shopHF* row = t_shopHF::GetConfig(quote.goodsId);
+        if (quote.free && quote.costNum != 0 && row)
+            goods->m_FreeCd = MonoTool::GetTimeStamp() + row->t_free_time;
+        if (goods->m_LimitCount != -1)
+            --goods->m_LimitCount;
+    }
+    const t_itemBeanHF* item = t_itemBeanHF::GetConfig(quote.itemId);
     if (!item || static_cast<ItemType>(item->t_type) != ItemType::b宝箱)
-        BagManager::AddItem(goods->m_ItemId, goods->m_ItemNum);
+        BagManager::AddItem(quote.itemId, quote.itemNum);
     EventHF::GetInstance().OnShopFree(IsHaveFree());
     return true;
 }

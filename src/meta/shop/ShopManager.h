@@ -4,6 +4,7 @@
 #include "engine/core/OrderedMap.h"
 #include "framework/save/save_all.h"
 
+#include <optional>
 #include <vector>
 
 namespace spire {
@@ -39,8 +40,21 @@ public:
     // Whether goods `id` can be bought now, changing nothing. A box gives its item id in `boxId`; anything else is
     // put into `rewards`. A missing currency or a closed feature is told in a toast.
     static bool CheckCost(int id, int& boxId, Rewards& rewards);
+    // What one purchase of goods costs now, as the player confirms it.
+    struct Quote {
+        int goodsId = 0;
+        bool free = false;
+        int costType = 0;
+        int costNum = 0;
+        int itemId = 0;
+        int itemNum = 0;
+    };
+    // Null for goods that are not on offer.
+    static std::optional<Quote> GetQuote(int id);
     // Pays, takes a free offer or a day's purchase, and grants what is not a box. Call `CheckCost` first.
     static bool BuyGoods(int id);
+    // The same at a price confirmed earlier. Goods that have left the offer since are still paid as confirmed.
+    static bool BuyGoods(const Quote& quote);
     // Seconds until the next redraw; 0 or less when one is due.
     static int64_t GetNextRandomTM();
 };

@@ -2,6 +2,7 @@
 
 #include "battle/driver/BattleManager.h"
 #include "framework/events/RenderEvent.h"
+#include "framework/save/SaveManager.h"
 #include "support/TablesTest.h"
 
 namespace spire {
@@ -21,6 +22,7 @@ protected:
         LaunchWithTables().OrThrow();
         BattleManager::m_Battle = std::make_unique<IBattle>();
         BattleManager::m_Battle->OnCreate(m_Save);
+        SaveManager::GetInstance().InitBattle(m_Save);
     }
 
     std::vector<int> Held() const {
@@ -78,6 +80,76 @@ TEST_F(TaskManagerTest, TheSameDayKeepsTheDrawAndALaterOneDrawsAnewButKeepsTheAc
     EXPECT_EQ(Held(), (std::vector{1, 2, 3, 10, 20}));
     EXPECT_EQ(m_Save->m_TaskDataList.m_TaskList.at(1)->m_Progress, 0);
     EXPECT_EQ(m_Save->m_TaskDataList.m_TaskList.at(10)->m_Progress, 2);
+}
+
+TEST_F(TaskManagerTest, EveryOpenedBoxCountsTowardsTheBoxTasks) {
+    Patch("t_taskBean", "30,2,0,0,0,103,0,3,9002,10\n31,2,0,0,0,102,0,2|4,9002,10\n");
+    Enter();
+    TaskManager::Init(true);
+    for (const int box : {8001, 8003, 8003, 1001})
+        TaskManager::OpenBox(box);
+    const auto& tasks = m_Save->m_TaskDataList.m_TaskList;
+    EXPECT_EQ(tasks.at(30)->m_Progress, 3) << "a card is not a box";
+    EXPECT_EQ(tasks.at(31)->m_Progress, 2) << "only the royal box is of quality 4";
+    EXPECT_TRUE(TaskManager::IsFinish(30) && TaskManager::IsFinish(31));
+}
+
+TEST_F(TaskManagerTest, AClaimPaysOnceAndHandsTheChainOnToItsNextTask) {
+    TaskManager::Init(true);
+    TaskManager::Rewards rewards;
+    bool replaced = true;
+    EXPECT_FALSE(TaskManager::GetReward(10, replaced, rewards)) << "not finished";
+    EXPECT_FALSE(replaced);
+
+    m_Save->m_BattleData.m_MaxStage = 16;
+    RenderEvent::GetInstance().OnMaxStageChange(16);
+    ASSERT_TRUE(TaskManager::GetReward(10, replaced, rewards));
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(m_Save->m_BattleData.m_Diamond, 10);
+    EXPECT_EQ(rewards.at(9002), 10);
+    EXPECT_EQ(m_Save->m_TaskDataList.m_TaskList.count(10), 0u);
+    // The next of the chain knows at once how far the player is.
+    EXPECT_EQ(m_Save->m_TaskDataList.m_TaskList.at(11)->m_Progress, 15);
+
+    m_Save->m_BattleData.m_MaxStage = 30;
+    RenderEvent::GetInstance().OnMaxStageChange(30);
+    ASSERT_TRUE(TaskManager::GetReward(11, replaced, rewards));
+    EXPECT_FALSE(replaced) << "the last of a chain stays, claimed";
+    EXPECT_TRUE(m_Save->m_TaskDataList.m_TaskList.at(11)->m_bGet);
+    EXPECT_FALSE(TaskManager::GetReward(11, replaced, rewards));
+    EXPECT_EQ(rewards.at(9002), 20);
+    EXPECT_EQ(m_Save->m_BattleData.m_Diamond, 20);
+}
+
+TEST_F(TaskManagerTest, ListsShowWhatCanBeClaimedFirstAndWhatWasClaimedLast) {
+    TaskManager::Init(true);
+    RenderEvent::GetInstance().OnStageBattleEnd(1, true);
+    auto& tasks = m_Save->m_TaskDataList.m_TaskList;
+    tasks.at(2)->m_Progress = 5;
+    tasks.at(3)->m_Progress = 2;
+    TaskManager::Rewards rewards;
+    bool replaced = false;
+    ASSERT_TRUE(TaskManager::GetReward(3, replaced, rewards));
+    EXPECT_EQ(TaskManager::GetTaskListByType(TaskManager::TASK_TYPE::DIALY), (std::vector{2, 1, 3}));
+    EXPECT_EQ(TaskManager::GetTaskListByType(TaskManager::TASK_TYPE::ACHIVE), (std::vector{10, 20}));
+
+    EXPECT_TRUE(TaskManager::GetAllReward(rewards));
+    EXPECT_EQ(rewards.at(9002), 20);
+    EXPECT_FALSE(TaskManager::IsShowRed());
+    TaskManager::Rewards none;
+    EXPECT_FALSE(TaskManager::GetAllReward(none));
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(TaskManagerTest, ATaskWhoseGoalCannotBeReadIsLeftOutWithOneLine) {
+    Patch("t_taskBean", "1,1,10,0,0,303,0,five,9002,10\n2,1,10,0,0,305,0,5,9002,10\n");
+    Enter();
+    TaskManager::Init(true);
+    RenderEvent::GetInstance().OnStageBattleEnd(1, true);
+    EXPECT_EQ(Held(), (std::vector{2}));
+    EXPECT_FALSE(TaskManager::IsFinish(1));
+    ASSERT_EQ(m_Log.Errors().size(), 1u);
+    EXPECT_THAT(m_Log.Errors()[0], testing::HasSubstr("t_taskBean.csv: task 1"));
 }
 
 TEST_F(TaskManagerTest, ATaskIsAddedOnceAndOnlyWithARow) {

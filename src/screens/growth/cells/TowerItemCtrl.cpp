@@ -8,6 +8,7 @@
 #include "config/rows/t_itemBean.h"
 #include "config/rows/t_towerUpBean.h"
 #include "engine/ui/canvas/TransparencyGroup.h"
+#include "growth/TowerGrowUpManager.h"
 #include "player/BagManager.h"
 #include "screens/growth/cells/ItemLooks.h"
 #include "ui/facade/RenderAPI.h"
@@ -17,12 +18,6 @@ namespace spire {
 namespace {
 
 const RegisterViews<v_TowerItem, v_build_item> s_Views;
-
-// A build step takes three materials and supplies by the step.
-constexpr int kBuildMaterials = 3;
-constexpr int kSuppliesPerBuildLevel = 10;
-constexpr int kSuppliesPerIdleArea = 100;
-constexpr int kMostIdleAreas = 15;
 
 int64_t Supplies() {
     IBattle* battle = BattleManager::GetBattle();
@@ -41,8 +36,9 @@ void ShowArrow(Image* arrow, bool show) {
 }
 
 // The two build cells differ in their material, their step and the cost of one.
+// The arrow compares with the cost before the tech cut.
 void SetBuildCell(UIAbstract& win, const v_build_item& cell, Action clickCall, int count, int material, int step,
-                  int suppliesPerStep, bool atTop, const std::string& countText) {
+                  BuildStepCost cost, bool atTop, const std::string& countText) {
     RenderAPI::SetText(cell.m_txtCount, countText);
     const t_itemBeanHF* item = t_itemBeanHF::GetConfig(material);
     if (item) {
@@ -59,10 +55,10 @@ void SetBuildCell(UIAbstract& win, const v_build_item& cell, Action clickCall, i
             bar->m_Percent = 1;
     } else {
         RenderAPI::SetActive(cell.m_imgFull, false);
-        RenderAPI::SetText(cell.m_txtProgress, Format("{0}/{1}", held, kBuildMaterials));
+        RenderAPI::SetText(cell.m_txtProgress, Format("{0}/{1}", held, cost.m_Materials));
         if (ZUIProgress* bar = cell.m_proTowers)
-            bar->m_Percent = ItemLooks::Share(held, kBuildMaterials);
-        ShowArrow(cell.m_imgUp, held >= kBuildMaterials && Supplies() >= int64_t{step} * suppliesPerStep);
+            bar->m_Percent = ItemLooks::Share(held, cost.m_Materials);
+        ShowArrow(cell.m_imgUp, held >= cost.m_Materials && Supplies() >= cost.m_Supplies);
     }
     RenderAPI::AddButtonClick(cell.m_btnItem, std::move(clickCall));
 }
@@ -114,15 +110,18 @@ void TowerItemCtrl::SetInfo(UIAbstract& win, const v_TowerItem& cell, const t_to
 void TowerItemCtrl::SetBuildItemLevel(UIAbstract& win, const v_build_item& cell, Action clickCall, int count) {
     const save_all* save = Save();
     const int level = save ? save->m_TowerResearch.m_TowerBuildLevel : 0;
-    SetBuildCell(win, cell, std::move(clickCall), count, ItemId::kBuildLevelMaterial, level, kSuppliesPerBuildLevel,
-                 level >= Tower::GetBuildTowerMaxLevel(), ItemLooks::CountText(count));
+    SetBuildCell(win, cell, std::move(clickCall), count, ItemId::kBuildLevelMaterial, level,
+                 TowerGrowUpManager::GetBuildTowerLevelCost(level), level >= Tower::GetBuildTowerMaxLevel(),
+                 ItemLooks::CountText(count));
 }
 
 void TowerItemCtrl::SetAreaItem(UIAbstract& win, const v_build_item& cell, Action clickCall, int count) {
     const save_all* save = Save();
     const int areas = save ? save->m_TowerResearch.m_IdleAreaCount : 0;
-    SetBuildCell(win, cell, std::move(clickCall), count, ItemId::kBuildPositionMaterial, areas, kSuppliesPerIdleArea,
-                 PlacementManager::GetIdleAreaCount() >= kMostIdleAreas, count > 0 ? std::to_string(count) : "");
+    SetBuildCell(win, cell, std::move(clickCall), count, ItemId::kBuildPositionMaterial, areas,
+                 TowerGrowUpManager::GetBuildTowerPosCost(areas),
+                 PlacementManager::GetIdleAreaCount() >= TowerGrowUpManager::GetBuildTowerMaxPos(),
+                 count > 0 ? std::to_string(count) : "");
 }
 
 } // namespace spire

@@ -24,7 +24,7 @@ constexpr size_t kTowerStarField = 2;
 } // namespace
 
 std::vector<const t_monsterBeanHF*> elite_stage_info_wnd::ReadMonsterData(const std::string& spawns,
-                                                                         const BeanBase& row) {
+                                                                          const BeanBase& row) {
     std::vector<const t_monsterBeanHF*> monsters;
     for (const std::vector<int>& spawn : row.ParseRecords(spawns, kMonsterField + 1)) {
         if (const t_monsterBeanHF* monster = t_monsterBeanHF::GetConfig(spawn[kMonsterField]))
@@ -34,7 +34,7 @@ std::vector<const t_monsterBeanHF*> elite_stage_info_wnd::ReadMonsterData(const 
 }
 
 std::vector<elite_stage_info_wnd::TowerData> elite_stage_info_wnd::ReadTowerData(const std::string& towers,
-                                                                                const BeanBase& row) {
+                                                                                 const BeanBase& row) {
     std::vector<TowerData> data;
     for (const std::vector<int>& tower : row.ParseRecords(towers, kTowerStarField + 1)) {
         if (const t_towerBeanHF* config = t_towerBeanHF::GetConfig(tower[0]))

@@ -157,12 +157,13 @@ void elite_stage_select_wnd::OnClaimChest(int firstStage) {
         return;
     }
     const bool better = Random::Game().Value() <= KeJiBuffManager::GetDaojuDiaoLuo();
-    const std::string award = BattleAward::GetAwardString(better ? row->t_award_tech_2 : row->t_award, data->m_EliteStage);
+    const std::string award =
+        BattleAward::GetAwardString(better ? row->t_award_tech_2 : row->t_award, data->m_EliteStage);
     // The chest of the map's fifth stage.
     const t_elitelevelBeanHF* last = t_elitelevelBeanHF::GetConfig(firstStage + k - 1);
-    UIManager::OpenWindow("item_get_wnd", shared_from_this(),
-                          {last ? last->t_boss_award : row->t_boss_award, award,
-                           Action(Guarded(this, [this] { OnItemWndClose(); }))});
+    UIManager::OpenWindow(
+        "item_get_wnd", shared_from_this(),
+        {last ? last->t_boss_award : row->t_boss_award, award, Action(Guarded(this, [this] { OnItemWndClose(); }))});
 }
 
 void elite_stage_select_wnd::OnItemWndClose() {
