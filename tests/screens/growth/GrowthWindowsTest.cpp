@@ -1,4 +1,6 @@
 #include "battle/driver/BattleManager.h"
+#include "battle/placement/PlacementManager.h"
+#include "battle/stats/KeJiBuffManager.h"
 #include "battle/towers/Tower.h"
 #include "config/TextId.h"
 #include "config/rows/t_towerUpBean.h"
@@ -30,6 +32,7 @@ protected:
     }
     ~GrowthWindowsTest() override {
         CommonUIManager::Destroy();
+        KeJiBuffManager::m_SupplyUseSub = 0;
         TowerGrowUpManager::GetInstance().Destroy();
         BattleManager::m_Battle = nullptr;
     }
@@ -123,7 +126,7 @@ TEST_F(GrowthWindowsTest, ActivatingATowerBenchesTheOthersOfItsTypeAndRefreshesT
     EXPECT_TRUE(TowerGrowUpManager::GetInstance().m_NeedUpdateTowers);
 }
 
-TEST_F(GrowthWindowsTest, TheBuildLevelStepPaysTheCutPriceOnceAndStopsAtTheTop) {
+TEST_F(GrowthWindowsTest, TheBuildLevelStepPaysOnceForADoubleTapAndStopsAtTheTop) {
     m_Save->m_TowerResearch.m_TowerBuildLevel = 5;
     BagManager::AddItem(ItemType::p炮塔建造等级, ItemId::kBuildLevelMaterial, 6);
     Supplies() = 200;
@@ -153,6 +156,24 @@ TEST_F(GrowthWindowsTest, TheBuildLevelStepPaysTheCutPriceOnceAndStopsAtTheTop) 
     TapOn(In(window, "btnUpStar"));
     EXPECT_EQ(LastToast(), RenderAPI::GetTextByLanId(TextId::kBuildLevelAtCap));
     EXPECT_EQ(Supplies(), left);
+}
+
+TEST_F(GrowthWindowsTest, AWaitingPositionCostsItsCutPriceAndCountsTheMapsOwnPositions) {
+    m_Save->m_TowerResearch.m_IdleAreaCount = 2;
+    KeJiBuffManager::m_SupplyUseSub = 0.1f;
+    BagManager::AddItem(ItemType::p炮塔建造位置, ItemId::kBuildPositionMaterial, 3);
+    Supplies() = 180;
+    auto window = Open<tower_build_pos_wnd>();
+    EXPECT_EQ(TextOf(window, "txtMoneyCount"), "180");
+    EXPECT_EQ(TextOf(window, "txtStarLevel"), "2");
+    const int usable = PlacementManager::GetIdleAreaCount();
+    TapOn(In(window, "btnUpStar"));
+    EXPECT_EQ(m_Save->m_TowerResearch.m_IdleAreaCount, 3);
+    EXPECT_EQ(Supplies(), 0);
+    EXPECT_EQ(PlacementManager::GetIdleAreaCount(), usable + 1);
+    EXPECT_EQ(TextOf(window, "txtStarLevel"), "3");
+    EXPECT_EQ(TextOf(window, "txtBuildLevel"), RenderAPI::GetTextByLanId(TextId::kBuildPositionsEffect, usable));
+    EXPECT_FALSE(TowerGrowUpManager::GetInstance().m_NeedUpdateTowers) << "positions change no tower";
 }
 
 TEST_F(GrowthWindowsTest, TheGrowthWindowShowsEachCardForItsTowerAndACardClickUnlocksWhenItMay) {

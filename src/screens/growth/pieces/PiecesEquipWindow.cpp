@@ -31,6 +31,28 @@ void ShowTip(const std::string& text) {
         tips->OnShowTip(text);
 }
 
+struct PieceLooks {
+    Graphic* icon;
+    Graphic* kind;
+    Text* name;
+    Text* level;
+};
+
+// A piece without an item row shows its level alone: a reused window keeps nothing of the piece before.
+void ShowPiece(UIAbstract& win, const PieceLooks& looks, const Save_ItemInfo& piece) {
+    const t_itemBeanHF* item = t_itemBeanHF::GetConfig(piece.m_CfgId);
+    RenderAPI::SetActive(looks.icon, item != nullptr);
+    RenderAPI::SetActive(looks.kind, item != nullptr);
+    if (item) {
+        ItemLooks::SetIcon(win, looks.icon, item->t_icon);
+        ItemLooks::SetKindMark(win, looks.kind, item->t_child_type);
+        RenderAPI::SetTextLan(looks.name, item->t_name);
+    } else {
+        RenderAPI::SetText(looks.name, "");
+    }
+    RenderAPI::SetText(looks.level, ItemLooks::LevelText(piece.m_Level));
+}
+
 std::vector<int> Keys(const OrderedMap<int, bool>& chosen) {
     std::vector<int> keys;
     keys.reserve(chosen.size());
@@ -134,11 +156,10 @@ void PiecesEquipWindow::OnShowPiecesListItem(Target cell, int /*bigIndex*/, int 
     const PiecesCellControls controls = BindCell(cell);
     const t_itemBeanHF* item = t_itemBeanHF::GetConfig(info->m_CfgId);
     // Everything a cell shows is set anew, because a row that scrolled away comes back for other pieces.
+    RenderAPI::SetActive(controls.icon, item != nullptr);
     if (item) {
         ItemLooks::SetIcon(*this, controls.icon, item->t_icon);
         ItemLooks::SetKindMark(*this, controls.kind, item->t_child_type);
-    } else {
-        ClearImage(controls.icon);
     }
     RenderAPI::SetActive(controls.fresh, false);
     RenderAPI::SetText(controls.level, ItemLooks::LevelText(info->m_Level));
@@ -211,15 +232,12 @@ void PiecesEquipWindow::OnShowEquip(const BagManager::Item& info) {
         m_ShowInfo = info;
     RenderAPI::SetActive(m_Controls.emptyPanel, false);
     RenderAPI::SetActive(m_Controls.exchange, true);
-    if (const t_itemBeanHF* item = t_itemBeanHF::GetConfig(info->m_CfgId)) {
-        ItemLooks::SetIcon(*this, m_Controls.icon, item->t_icon);
-        ItemLooks::SetKindMark(*this, m_Controls.kind, item->t_child_type);
-        RenderAPI::SetTextLan(m_Controls.name, item->t_name);
-    }
-    RenderAPI::SetText(m_Controls.level, ItemLooks::LevelText(info->m_Level));
+    ShowPiece(*this, {m_Controls.icon, m_Controls.kind, m_Controls.name, m_Controls.level}, *info);
     if (const t_piecesBeanHF* row = PieceLevels::Row(*info)) {
         SetShare(m_Controls.exp, ItemLooks::Share(info->m_Exp, row->t_up_exp));
         RenderAPI::SetText(m_Controls.progress, Format("{0}/{1}", info->m_Exp, row->t_up_exp));
+    } else {
+        SetShare(m_Controls.exp, 1);
     }
     RenderAPI::SetActive(m_Controls.unequip, m_Op == UIPiecesOp::Change);
     RenderAPI::AddButtonClick(m_Controls.ok, [this, info] { OnConfirm(info); });
@@ -335,12 +353,8 @@ void PiecesSelopWindow::OnOpen() {
     // Opened without a piece, it shows an empty panel and its buttons do nothing.
     if (!m_ShowInfo)
         return;
-    if (const t_itemBeanHF* item = t_itemBeanHF::GetConfig(m_ShowInfo->m_CfgId)) {
-        ItemLooks::SetIcon(*this, m_Controls.icon, item->t_icon);
-        ItemLooks::SetKindMark(*this, m_Controls.kind, item->t_child_type);
-        RenderAPI::SetTextLan(m_Controls.name, item->t_name);
-    }
-    RenderAPI::SetText(m_Controls.level, ItemLooks::LevelText(m_ShowInfo->m_Level));
+    ShowPiece(*this, {m_Controls.icon, m_Controls.kind, m_Controls.name, m_Controls.level}, *m_ShowInfo);
+    RenderAPI::SetText(m_Controls.desc, "");
     if (const t_piecesBeanHF* row = PieceLevels::Row(*m_ShowInfo)) {
         RenderAPI::SetText(m_Controls.desc, TowerGrowUpManager::GetPiecesDesc(*row, 0));
         SetShare(m_Controls.exp, ItemLooks::Share(m_ShowInfo->m_Exp, row->t_up_exp));

@@ -8,6 +8,7 @@
 #include "ui/controls/UIArray.h"
 #include "ui/controls/ZUIControls.h"
 #include "ui/controls/ZUIProgress.h"
+#include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIAbstract.h"
 
 namespace spire {
@@ -147,6 +148,68 @@ protected:
 
 private:
     void OpenAndClose(UIPiecesOp op);
+};
+
+// Binds a family's view: the chip and tech views name their shared controls alike.
+template <class View>
+class PiecesEquipWindowOf : public PiecesEquipWindow {
+protected:
+    using PiecesEquipWindow::PiecesEquipWindow;
+
+    void BindControls() override {
+        m_View.InitComponent(m_WinObj);
+        RenderAPI::AddButtonClick(m_View.m_btnClose, [this] { Close(); });
+        const View& view = m_View;
+        m_Controls = {.title = view.m_imgTitle,
+                      .upEffect = view.m_up_eff,
+                      .kind = nullptr,
+                      .ok = view.m_btnOK,
+                      .unequip = view.m_btnUnequip,
+                      .noPieces = view.m_txtNoPieces,
+                      .level = view.m_txtLevel,
+                      .desc = view.m_txtDesc,
+                      .name = view.m_txtName,
+                      .progress = view.m_txtPro,
+                      .levelUp = nullptr,
+                      .list = view.m_loop_list,
+                      .emptyPanel = view.m_equip_pieces_special,
+                      .exchange = view.m_exchange,
+                      .exp = view.m_proExp,
+                      .expNext = view.m_proExpNext,
+                      .icon = view.m_imgIcon};
+        if constexpr (requires { view.m_imgType; })
+            m_Controls.kind = view.m_imgType;
+        if constexpr (requires { view.m_txtAddLevel; })
+            m_Controls.levelUp = view.m_txtAddLevel;
+        else
+            m_Controls.levelUp = view.m_txtLevelUp;
+    }
+    UIArray* BindRow(Target row) const override { return BindView<typename View::v_ItemPrefab>(row).m_array; }
+
+    View m_View;
+};
+
+template <class View>
+class PiecesSelopWindowOf : public PiecesSelopWindow {
+protected:
+    void BindControls() override {
+        m_View.InitComponent(m_WinObj);
+        RenderAPI::AddButtonClick(m_View.m_btnClose, [this] { Close(); });
+        const View& view = m_View;
+        m_Controls = {.ok = view.m_btnOK,
+                      .unequip = view.m_btnUnequip,
+                      .kind = nullptr,
+                      .level = view.m_txtLevel,
+                      .desc = view.m_txtDesc,
+                      .name = view.m_txtName,
+                      .progress = view.m_txtPro,
+                      .exp = view.m_proExp,
+                      .icon = view.m_imgIcon};
+        if constexpr (requires { view.m_imgType; })
+            m_Controls.kind = view.m_imgType;
+    }
+
+    View m_View;
 };
 
 } // namespace spire

@@ -32,35 +32,7 @@ const PiecesWindowTexts kTexts{
 
 } // namespace
 
-keji_pieces_equip_wnd::keji_pieces_equip_wnd() : PiecesEquipWindow(PieceSlots::kTech, kTexts) {}
-
-void keji_pieces_equip_wnd::BindControls() {
-    m_View.InitComponent(m_WinObj);
-    RenderAPI::AddButtonClick(m_View.m_btnClose, [this] { Close(); });
-    m_Controls = {
-        .title = m_View.m_imgTitle,
-        .upEffect = m_View.m_up_eff,
-        .kind = nullptr,
-        .ok = m_View.m_btnOK,
-        .unequip = m_View.m_btnUnequip,
-        .noPieces = m_View.m_txtNoPieces,
-        .level = m_View.m_txtLevel,
-        .desc = m_View.m_txtDesc,
-        .name = m_View.m_txtName,
-        .progress = m_View.m_txtPro,
-        .levelUp = m_View.m_txtLevelUp,
-        .list = m_View.m_loop_list,
-        .emptyPanel = m_View.m_equip_pieces_special,
-        .exchange = m_View.m_exchange,
-        .exp = m_View.m_proExp,
-        .expNext = m_View.m_proExpNext,
-        .icon = m_View.m_imgIcon,
-    };
-}
-
-UIArray* keji_pieces_equip_wnd::BindRow(Target row) const {
-    return BindView<Equip::v_ItemPrefab>(row).m_array;
-}
+keji_pieces_equip_wnd::keji_pieces_equip_wnd() : PiecesEquipWindowOf(PieceSlots::kTech, kTexts) {}
 
 PiecesCellControls keji_pieces_equip_wnd::BindCell(Target cell) const {
     const auto view = BindView<Equip::v_ItemPrefab::v_Item>(cell);
@@ -92,20 +64,6 @@ BagManager::Items keji_pieces_equip_wnd::ListFood() const {
 int keji_pieces_equip_wnd::ChooseKey(const Save_ItemInfo& piece) const {
     const t_itemBeanHF* item = t_itemBeanHF::GetConfig(piece.m_CfgId);
     return item ? item->t_child_type : m_Key;
-}
-
-void keji_pieces_selop_wnd::BindControls() {
-    m_View.InitComponent(m_WinObj);
-    RenderAPI::AddButtonClick(m_View.m_btnClose, [this] { Close(); });
-    m_Controls = {.ok = m_View.m_btnOK,
-                  .unequip = m_View.m_btnUnequip,
-                  .kind = nullptr,
-                  .level = m_View.m_txtLevel,
-                  .desc = m_View.m_txtDesc,
-                  .name = m_View.m_txtName,
-                  .progress = m_View.m_txtPro,
-                  .exp = m_View.m_proExp,
-                  .icon = m_View.m_imgIcon};
 }
 
 void keji_pieces_selop_wnd::OpenEquip(UIPiecesOp op) {

@@ -45,7 +45,7 @@ struct v_keji_pieces_equip_wnd : v_base_wnd {
     VIEW_CONTROL(ZUIImage, m_up_eff);
 };
 
-class keji_pieces_equip_wnd : public PiecesEquipWindow {
+class keji_pieces_equip_wnd : public PiecesEquipWindowOf<v_keji_pieces_equip_wnd> {
 public:
     keji_pieces_equip_wnd();
 
@@ -53,15 +53,11 @@ public:
     static int GetKeJiFFG(int subType) { return (subType - 1) / 2; }
 
 private:
-    void BindControls() override;
-    UIArray* BindRow(Target row) const override;
     PiecesCellControls BindCell(Target cell) const override;
     BagManager::Items ListPieces() const override;
     BagManager::Items ListFood() const override;
     int ChooseKey(const Save_ItemInfo& piece) const override;
     void OnOpenExtra() override;
-
-    v_keji_pieces_equip_wnd m_View;
 };
 
 struct v_keji_pieces_selop_wnd : v_base_wnd {
@@ -82,13 +78,10 @@ struct v_keji_pieces_selop_wnd : v_base_wnd {
     VIEW_CONTROL(ZUIRawImage, m_imgIcon);
 };
 
-class keji_pieces_selop_wnd : public PiecesSelopWindow {
+class keji_pieces_selop_wnd : public PiecesSelopWindowOf<v_keji_pieces_selop_wnd> {
 private:
-    void BindControls() override;
     void OpenEquip(UIPiecesOp op) override;
     int LevelUnknownText() const override;
-
-    v_keji_pieces_selop_wnd m_View;
 };
 
 } // namespace spire

@@ -54,13 +54,11 @@ struct v_tower_pieces_equip_wnd : v_base_wnd {
     VIEW_CONTROL(ZUIImage, m_up_eff);
 };
 
-class tower_pieces_equip_wnd : public PiecesEquipWindow {
+class tower_pieces_equip_wnd : public PiecesEquipWindowOf<v_tower_pieces_equip_wnd> {
 public:
     tower_pieces_equip_wnd();
 
 private:
-    void BindControls() override;
-    UIArray* BindRow(Target row) const override;
     PiecesCellControls BindCell(Target cell) const override;
     BagManager::Items ListPieces() const override;
     BagManager::Items ListFood() const override;
@@ -72,8 +70,6 @@ private:
     std::array<ZUIToggle*, 4> Toggles() const;
     // The chip kind that the toggles choose: the last one that is on, and 0 for all.
     int FilterKind() const;
-
-    v_tower_pieces_equip_wnd m_View;
 };
 
 struct v_tower_pieces_selop_wnd : v_base_wnd {
@@ -96,13 +92,10 @@ struct v_tower_pieces_selop_wnd : v_base_wnd {
     VIEW_CONTROL(ZUIRawImage, m_imgIcon);
 };
 
-class tower_pieces_selop_wnd : public PiecesSelopWindow {
+class tower_pieces_selop_wnd : public PiecesSelopWindowOf<v_tower_pieces_selop_wnd> {
 private:
-    void BindControls() override;
     void OpenEquip(UIPiecesOp op) override;
     int LevelUnknownText() const override;
-
-    v_tower_pieces_selop_wnd m_View;
 };
 
 } // namespace spire
