@@ -6,10 +6,13 @@
 #include "framework/save/SaveManager.h"
 #include "meta/collect/CollectManager.h"
 #include "player/web/WebServerRequest.h"
+#include "screens/battle/more/battle_more_wnd.h"
 #include "screens/meta/collect/collect_wnd.h"
 #include "screens/meta/rank/rank_wnd.h"
 #include "screens/meta/stages/elite_stage_select_wnd.h"
 #include "screens/meta/stages/stage_select_wnd.h"
+#include "screens/tutorial/func_open_wnd.h"
+#include "support/LogCapture.h"
 #include "support/TestWebServer.h"
 #include "ui/common/WindowTest.h"
 
@@ -155,6 +158,29 @@ TEST_F(MetaWorldWindowsTest, ARankingShowsOnlyTheReplyForItsTabAndTheOwnValue) {
     });
     // As it came, neither formatted nor read as markup.
     EXPECT_EQ(name, R"(<b>{0}</b> & "Bo")");
+}
+
+TEST_F(MetaWorldWindowsTest, TheMoreMenuHidesLockedEntriesAndOpensTheRankingOnceThePlayerHasAnId) {
+    TestWebServer web;
+    RestartWithGlobals(Format("37,{0},0\n", web.Url()));
+    web.ServeInTurn("/", {{"1001"}, {R"({"type":1,"myrank":0,"rank_list":[]})"}});
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::签到)] = true;
+    auto menu = battle_more_wnd::GetInstanceAndCreate();
+    ASSERT_TRUE(StepUntil([&] { return menu->IsShown(); }));
+    Wait(0.5);
+    EXPECT_TRUE(In(menu, "sign_btn").IsActiveInScene());
+    EXPECT_FALSE(In(menu, "dialy_btn").IsActiveInScene());
+    EXPECT_FALSE(In(menu, "collect_red").IsActiveInScene());
+    EXPECT_EQ(battle_more_wnd::GetInstanceAndCreate(), menu);
+
+    // Without an id the tap says so, and the ranking waits for the server's answer.
+    LogCapture log;
+    TapOn(In(menu, "rank_btn"));
+    EXPECT_EQ(log.Infos(), std::vector<std::string>{"服务器无法连接"});
+    EXPECT_TRUE(UIManager::GetWindow("rank_wnd").empty());
+    Settle([&] { return !UIManager::GetWindow("rank_wnd").empty(); });
+    EXPECT_EQ(m_Save->m_BaseData.m_uuid, 1001);
+    EXPECT_EQ(BattleManager::m_PlayState, PlayState::Pause);
 }
 
 } // namespace
