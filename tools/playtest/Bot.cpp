@@ -102,7 +102,8 @@ public:
 
 private:
     static bool IsShown(std::string_view name) {
-        return std::ranges::any_of(UIManager::GetWindow(name), [](const WindowPtr& window) { return window->IsShown(); });
+        return std::ranges::any_of(UIManager::GetWindow(name),
+                                   [](const WindowPtr& window) { return window->IsShown(); });
     }
 
     double Time() const { return m_Driver.GetClock().Real(); }

@@ -98,7 +98,9 @@ const std::vector<Script::Command>& Script::Commands() {
         {"days N", "move the wall clock on", &Script::Days},
         {"tap X Y", "tap a pixel, counted from the top left", &Script::TapPixel},
         {"swipe X Y X Y", "drag from one pixel to another", &Script::Swipe},
-        {"bot STAGE", "play like a sensible player, by touch alone, until the highest stage is STAGE; \"bot elite\" plays the elite stage that runs to its end",
+        {"bot STAGE",
+         "play like a sensible player, by touch alone, until the highest stage is STAGE; \"bot elite\" plays the elite "
+         "stage that runs to its end",
          &Script::PlayBot},
         {"drag FROM TO", "drag with the finger from one build position to another, by their ids", &Script::Drag},
         {"type TEXT...", "type into the focused field", &Script::Type},

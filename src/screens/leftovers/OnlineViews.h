@@ -8,9 +8,9 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/scroll/ListView.h"
 #include "ui/controls/UIArray.h"
-#include "ui/controls/ZUITable.h"
 #include "ui/controls/ZUIControls.h"
 #include "ui/controls/ZUIProgress.h"
+#include "ui/controls/ZUITable.h"
 #include "ui/windows/View.h"
 
 namespace spire {

@@ -90,10 +90,9 @@ TEST_F(MetaWorldWindowsTest, TheWorldMapHidesButtonsBeyondItsRangesAndLetsOnlyTh
     const std::array<std::string, 5> lands = {"land0", "land1", "land2", "land3", "land4"};
     std::vector<std::tuple<bool, bool, bool, bool>> shown;
     for (const std::string& land : lands) {
-        shown.emplace_back(In(window, land + "/stage").IsActiveInScene(),
-                           In(window, land + "/imgPassStage").IsActiveInScene(),
-                           In(window, land + "/btnCurStage").IsActiveInScene(),
-                           In(window, land + "/imgLockStage").IsActiveInScene());
+        shown.emplace_back(
+            In(window, land + "/stage").IsActiveInScene(), In(window, land + "/imgPassStage").IsActiveInScene(),
+            In(window, land + "/btnCurStage").IsActiveInScene(), In(window, land + "/imgLockStage").IsActiveInScene());
     }
     EXPECT_EQ(shown[0], std::tuple(true, true, false, false));
     EXPECT_EQ(shown[1], std::tuple(true, false, true, false));

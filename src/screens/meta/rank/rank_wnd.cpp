@@ -34,9 +34,9 @@ void rank_wnd::OnInitComponent() {
         PointerListener::Get(mask->GetObject()).SetClickHandler(Guarded(this, [this] { OnCloseWnd(); }));
     const UIArray* toggles = m_View.m_toggle_root;
     for (size_t i = 0; toggles && i < toggles->m_Items.size(); ++i) {
-        RenderAPI::AddToggleChanged(
-            RenderAPI::GetComponent<Toggle>(toggles->m_Items[i].Get()),
-            Guarded(this, [this](int index, bool isOn) { OnToggleChange(index, isOn); }), static_cast<int>(i));
+        RenderAPI::AddToggleChanged(RenderAPI::GetComponent<Toggle>(toggles->m_Items[i].Get()),
+                                    Guarded(this, [this](int index, bool isOn) { OnToggleChange(index, isOn); }),
+                                    static_cast<int>(i));
     }
 }
 
