@@ -117,16 +117,21 @@ TEST_F(LoginTest, AServerThatIsDownLeavesTheStartButton) {
     EXPECT_TRUE(Entered(Play("enter")));
 }
 
-TEST_F(LoginTest, AnAbsenceLongerThanTheSettingAsksForOfflineIncome) {
+TEST_F(LoginTest, AnAbsenceLongerThanTheSettingPaysOfflineIncomeAndAClockSetBackPaysNothing) {
     Play("enter\nwait 2");
-    const auto offlineAsked = [](const Json& state) {
-        const Json::Items& errors = *state["errors"].AsList();
-        return std::ranges::any_of(errors, [](const Json& line) {
-            return line.AsString()->find("outline_getmoney_wnd") != std::string::npos;
-        });
+    const auto asked = [](const Json& state) {
+        return std::ranges::any_of(*state["windows"].AsList(),
+                                   [](const Json& name) { return *name.AsString() == "outline_getmoney_wnd"; });
     };
-    EXPECT_FALSE(offlineAsked(Play("enter", kNow + 60)));
-    EXPECT_TRUE(offlineAsked(Play("enter", kNow + 3600)));
+    const auto gold = [](const Json& state) { return *state["save"]["m_BattleData"]["m_Money"].AsInteger(); };
+    const Json near = Play("enter", kNow + 60);
+    EXPECT_FALSE(asked(near));
+    const Json away = Play("enter\nuntil outline_getmoney_wnd\ntap outline_getmoney_wnd/m_btnOk", kNow + 3600);
+    EXPECT_FALSE(asked(away));
+    EXPECT_GT(gold(away), gold(near));
+    const Json back = Play("enter\nwait 2", kNow - 86400);
+    EXPECT_FALSE(asked(back));
+    EXPECT_TRUE(back["errors"].AsList()->empty());
 }
 
 TEST_F(LoginTest, TheDebugConfigurationSwitchesTheLogAndItsFlags) {

@@ -5,11 +5,13 @@
 #include "config/GlobalSetting.h"
 #include "config/rows/t_itemBean.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
 #include "framework/events/EventHF.h"
 #include "framework/save/SaveManager.h"
 
 #include <climits>
+#include <optional>
 
 namespace spire {
 namespace {
@@ -135,8 +137,13 @@ int CountOfKind(int towerType, int childType) {
 } // namespace PieceSlots
 
 namespace TechBoard {
+namespace {
 
-std::vector<int> GetUnlockLevels() {
+// Read at the first use in a run.
+std::optional<std::vector<int>> s_UnLockLevels;
+const ResetAfterRun s_Reset([] { s_UnLockLevels.reset(); });
+
+std::vector<int> ReadUnlockLevels() {
     const std::string& text = Global::kTechCellStages.Text();
     std::vector<int> levels;
     for (const std::string_view part : Split(text, '+')) {
@@ -152,8 +159,16 @@ std::vector<int> GetUnlockLevels() {
     return levels;
 }
 
+} // namespace
+
+const std::vector<int>& GetUnlockLevels() {
+    if (!s_UnLockLevels)
+        s_UnLockLevels = ReadUnlockLevels();
+    return *s_UnLockLevels;
+}
+
 bool IsLocked(int cell) {
-    const std::vector<int> levels = GetUnlockLevels();
+    const std::vector<int>& levels = GetUnlockLevels();
     return cell < 0 || std::cmp_greater_equal(cell, levels.size()) ||
            levels[static_cast<size_t>(cell)] >= SaveManager::Current().m_BattleData.m_MaxStage;
 }

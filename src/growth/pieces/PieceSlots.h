@@ -54,8 +54,9 @@ inline constexpr int kCellCount = 15;
 // The sub-type of the pieces that each cell takes; a cell's index is its slot.
 inline constexpr std::array<int, kCellCount> kCellTypes{1, 1, 1, 2, 3, 3, 3, 3, 4, 5, 5, 6, 5, 5, 6};
 
-// The stage to pass for each cell. A cell that the setting leaves out, or gives no number, never opens.
-std::vector<int> GetUnlockLevels();
+// The stage to pass for each cell, read once in a run. A cell that the setting leaves out, or gives no number, never
+// opens.
+const std::vector<int>& GetUnlockLevels();
 // A cell opens once the highest stage reached is beyond its stage.
 bool IsLocked(int cell);
 // The piece on a cell, whichever sub-type's map holds it.

@@ -29,10 +29,16 @@ int Lenient(const std::vector<std::string_view>& fields, size_t index) {
     return index < fields.size() ? ParseNumber<int>(fields[index]).value_or(0) : 0;
 }
 
+// Each fault of the table once, however often its task is asked about.
+bool FirstReport(int taskId, size_t field) {
+    static std::set<std::pair<int, size_t>> s_Reported;
+    return s_Reported.emplace(taskId, field).second;
+}
+
 // Null, after an error line naming the task, for a field that is missing or not a whole number.
 std::optional<int> Strict(const std::vector<std::string_view>& fields, size_t index, int taskId) {
     const std::optional<int> value = index < fields.size() ? ParseNumber<int>(fields[index]) : std::nullopt;
-    if (!value)
+    if (!value && FirstReport(taskId, index))
         Log::Error("t_taskBean.csv: task {0}: parameter {1} is not a whole number", taskId, index);
     return value;
 }
@@ -43,10 +49,9 @@ int Argument(const std::vector<int>& param, size_t index) {
 
 // The goal, or null after one error line for the task, which is then left out everywhere.
 std::optional<int> Goal(const t_taskBeanHF& row) {
-    static std::set<int> s_Reported;
     const std::vector<std::string_view> fields = Split(row.t_paramter, '|');
     const std::optional<int> goal = fields.empty() ? std::nullopt : ParseNumber<int>(Trim(fields[0]));
-    if (!goal && s_Reported.insert(row.t_id).second)
+    if (!goal && FirstReport(row.t_id, 0))
         Log::Error("t_taskBean.csv: task {0}: the goal \"{1}\" is not a whole number", row.t_id, row.t_paramter);
     return goal;
 }

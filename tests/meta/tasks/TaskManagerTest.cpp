@@ -141,15 +141,18 @@ TEST_F(TaskManagerTest, ListsShowWhatCanBeClaimedFirstAndWhatWasClaimedLast) {
     EXPECT_TRUE(none.empty());
 }
 
-TEST_F(TaskManagerTest, ATaskWhoseGoalCannotBeReadIsLeftOutWithOneLine) {
-    Patch("t_taskBean", "1,1,10,0,0,303,0,five,9002,10\n2,1,10,0,0,305,0,5,9002,10\n");
+TEST_F(TaskManagerTest, AFaultyTaskIsReportedOnceAndOnlyAnUnreadableGoalLeavesItOut) {
+    Patch("t_taskBean", "1,1,10,0,0,303,0,five,9002,10\n2,1,10,0,0,305,0,5,9002,10\n30,2,0,0,0,100,0,1|x|1,9002,10\n");
     Enter();
     TaskManager::Init(true);
     RenderEvent::GetInstance().OnStageBattleEnd(1, true);
-    EXPECT_EQ(Held(), (std::vector{2}));
+    for (int i = 0; i < 3; ++i)
+        RenderEvent::GetInstance().OnItemChange(1, 0, 6001, 1);
+    EXPECT_EQ(Held(), (std::vector{2, 30}));
     EXPECT_FALSE(TaskManager::IsFinish(1));
-    ASSERT_EQ(m_Log.Errors().size(), 1u);
+    ASSERT_EQ(m_Log.Errors().size(), 2u);
     EXPECT_THAT(m_Log.Errors()[0], testing::HasSubstr("t_taskBean.csv: task 1"));
+    EXPECT_THAT(m_Log.Errors()[1], testing::HasSubstr("t_taskBean.csv: task 30: parameter 1"));
 }
 
 TEST_F(TaskManagerTest, ATaskIsAddedOnceAndOnlyWithARow) {

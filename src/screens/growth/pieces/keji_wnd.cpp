@@ -24,7 +24,7 @@ const RegisterWindow<keji_wnd, v_keji_wnd, v_keji_wnd::v_keji_cell> s_Window;
 constexpr int kHighlightMs = 1000;
 
 std::string LockTip(int cell) {
-    const std::vector<int> levels = TechBoard::GetUnlockLevels();
+    const std::vector<int>& levels = TechBoard::GetUnlockLevels();
     return cell < std::ssize(levels) ? Language::Text(TextId::kTechCellLocked, levels[static_cast<size_t>(cell)]) : "";
 }
 

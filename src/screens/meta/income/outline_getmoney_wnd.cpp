@@ -1,10 +1,12 @@
 #include "screens/meta/income/outline_getmoney_wnd.h"
 
+#include "assets/sound/AudioManager.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/stats/KeJiBuffManager.h"
 #include "config/GlobalSetting.h"
 #include "config/rows/t_towercostBean.h"
 #include "engine/core/Math.h"
+#include "meta/rewards/MetaSounds.h"
 #include "player/analytics/AttributionMgr.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -48,6 +50,8 @@ void outline_getmoney_wnd::OnOpen() {
     // Straight into the purse: the battle windows that open next read it, and the periodic save writes it.
     if (battle)
         battle->GetBattleData().m_Money += amount;
+    if (amount > 0)
+        AudioManager::GetInstance().Play2D(MetaSounds::kCoinsPour);
     BattleManager::Pause();
 }
 

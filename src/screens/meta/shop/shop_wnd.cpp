@@ -1,5 +1,6 @@
 #include "screens/meta/shop/shop_wnd.h"
 
+#include "assets/sound/AudioManager.h"
 #include "battle/award/BattleAward.h"
 #include "battle/driver/BattleManager.h"
 #include "config/Items.h"
@@ -13,6 +14,7 @@
 #include "framework/platform/MonoTool.h"
 #include "framework/timers/CounterManager.h"
 #include "framework/util/Tool.h"
+#include "meta/rewards/MetaSounds.h"
 #include "meta/tasks/TaskManager.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/growth/cells/ItemLooks.h"
@@ -321,6 +323,7 @@ bool shop_wnd::OnBuy(int id) {
     IBattle* battle = BattleManager::GetBattle();
     if (boxId <= 0) {
         ShopManager::BuyGoods(id);
+        AudioManager::GetInstance().Play2D(MetaSounds::kPurchase);
         UIManager::OpenWindowEX<reward_wnd>(shared_from_this(), {reward_wnd::Rewards(rewards)});
     } else if (const t_itemBeanHF* item = t_itemBeanHF::GetConfig(boxId); item && battle) {
         if (const t_boxBeanHF* box = t_boxBeanHF::GetConfig(item->t_eff_id)) {

@@ -1,5 +1,6 @@
 #include "screens/meta/sign/sign_wnd.h"
 
+#include "assets/sound/AudioManager.h"
 #include "battle/award/BattleAward.h"
 #include "battle/driver/BattleManager.h"
 #include "config/Items.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/save/SaveManager.h"
 #include "meta/rewards/Award.h"
+#include "meta/rewards/MetaSounds.h"
 #include "meta/sign/SignManager.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/battle/more/battle_more_wnd.h"
@@ -110,6 +112,7 @@ void sign_wnd::OnClickGetBtn() {
         return;
     int itemId = 0, count = 0;
     SignManager::Sign(itemId, count);
+    AudioManager::GetInstance().Play2D(MetaSounds::kClaim);
     const t_itemBeanHF* item = t_itemBeanHF::GetConfig(itemId);
     const t_boxBeanHF* box = item && static_cast<ItemType>(item->t_type) == ItemType::b宝箱
                                  ? t_boxBeanHF::GetConfig(item->t_eff_id)

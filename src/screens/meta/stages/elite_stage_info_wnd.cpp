@@ -7,6 +7,7 @@
 #include "meta/stages/EliteProgress.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/common/loading_wnd.h"
+#include "screens/meta/stages/NumberedItem.h"
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -75,10 +76,9 @@ void elite_stage_info_wnd::OnOpen() {
 ListItem* elite_stage_info_wnd::OnMonsterList(ListView& list, int index) {
     if (index < 0 || index >= static_cast<int>(m_MonsterCfgs.size()))
         return nullptr;
-    ListItem* item = list.NewItem("MonsterPrefab");
+    ListItem* item = NewNumberedItem(list, "MonsterPrefab", index);
     if (!item)
         return nullptr;
-    item->GetObject().SetName(Format("MonsterPrefab{0}", index));
     const auto cell = BindView<v_elite_stage_info_wnd::v_MonsterPrefab>(item->GetObject());
     const t_monsterBeanHF& monster = *m_MonsterCfgs[index];
     RenderAPI::SetText(cell.m_txtName, RenderAPI::GetTextByLanId(monster.t_name));
@@ -89,10 +89,9 @@ ListItem* elite_stage_info_wnd::OnMonsterList(ListView& list, int index) {
 ListItem* elite_stage_info_wnd::OnTowerList(ListView& list, int index) {
     if (index < 0 || index >= static_cast<int>(m_TowerDatas.size()))
         return nullptr;
-    ListItem* item = list.NewItem("TowerPrefab");
+    ListItem* item = NewNumberedItem(list, "TowerPrefab", index);
     if (!item)
         return nullptr;
-    item->GetObject().SetName(Format("TowerPrefab{0}", index));
     const auto cell = BindView<v_elite_stage_info_wnd::v_TowerPrefab>(item->GetObject());
     const TowerData& tower = m_TowerDatas[index];
     RenderAPI::SetText(cell.m_txtName, RenderAPI::GetTextByLanId(tower.m_Cfg->t_name));

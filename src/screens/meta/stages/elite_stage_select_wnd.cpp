@@ -12,6 +12,7 @@
 #include "meta/stages/EliteProgress.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/common/full_window_wnd.h"
+#include "screens/meta/stages/NumberedItem.h"
 #include "screens/meta/stages/stage_select_wnd.h"
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
@@ -118,10 +119,9 @@ ListItem* elite_stage_select_wnd::OnGetMapItem(ListView& list, int index) {
     const t_elitelevelBeanHF* row = t_elitelevelBeanHF::GetConfig(k * index + 1);
     if (!data || !row || index < 0 || index >= m_MapCount)
         return nullptr;
-    ListItem* item = list.NewItem("ItemPrefab1");
+    ListItem* item = NewNumberedItem(list, "ItemPrefab1", index);
     if (!item)
         return nullptr;
-    item->GetObject().SetName(Format("ItemPrefab1{0}", index));
     const auto cell = BindView<v_elite_stage_select_wnd::v_ItemPrefab1>(item->GetObject());
     const int shown = EliteProgress::StageOnShow(*data);
     const int mapFirst = k * index + 1;

@@ -1,10 +1,12 @@
 #include "screens/meta/tasks/dialy_wnd.h"
 
+#include "assets/sound/AudioManager.h"
 #include "battle/driver/BattleManager.h"
 #include "config/rows/t_itemBean.h"
 #include "config/rows/t_taskBean.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/events/PointerListener.h"
+#include "meta/rewards/MetaSounds.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/battle/more/battle_more_wnd.h"
 #include "screens/growth/cells/ItemLooks.h"
@@ -128,8 +130,10 @@ void dialy_wnd::OnClaim(TaskType type, int index) {
         return;
     TaskManager::Rewards rewards;
     bool replaced = false;
-    if (TaskManager::GetReward(ids[static_cast<size_t>(index)], replaced, rewards))
+    if (TaskManager::GetReward(ids[static_cast<size_t>(index)], replaced, rewards)) {
+        AudioManager::GetInstance().Play2D(MetaSounds::kClaim);
         UIManager::OpenWindowEX<reward_wnd>(shared_from_this(), {rewards});
+    }
     Reload(list, type);
     RefreshMenuDots();
     OnRefreshGetAllBtn();
@@ -138,8 +142,10 @@ void dialy_wnd::OnClaim(TaskType type, int index) {
 void dialy_wnd::OnGetAllReward() {
     TaskManager::Rewards rewards;
     TaskManager::GetAllReward(rewards);
-    if (!rewards.empty())
+    if (!rewards.empty()) {
+        AudioManager::GetInstance().Play2D(MetaSounds::kClaim);
         UIManager::OpenWindowEX<reward_wnd>(shared_from_this(), {rewards});
+    }
     Reload(ListOf(m_View, TaskType::ACHIVE), TaskType::ACHIVE);
     Reload(ListOf(m_View, TaskType::DIALY), TaskType::DIALY);
     RefreshMenuDots();
