@@ -5,6 +5,7 @@
 #include "framework/events/EventHF.h"
 #include "framework/timers/CounterManager.h"
 #include "framework/util/Tool.h"
+#include "meta/sign/SignManager.h"
 #include "meta/tasks/TaskManager.h"
 #include "screens/tutorial/func_open_wnd.h"
 #include "ui/facade/RenderAPI.h"
@@ -107,7 +108,7 @@ void battle_right_wnd::UpdateOpenFunc(int) {
 }
 
 void battle_right_wnd::RefhreshRedPoint() {
-    RenderAPI::SetActive(m_View.m_red, TaskManager::IsShowRed());
+    RenderAPI::SetActive(m_View.m_red, TaskManager::IsShowRed() || SignManager::isCanSign());
 }
 
 } // namespace spire
