@@ -108,7 +108,9 @@ void battle_right_wnd::UpdateOpenFunc(int) {
 }
 
 void battle_right_wnd::RefhreshRedPoint() {
-    RenderAPI::SetActive(m_View.m_red, TaskManager::IsShowRed() || SignManager::isCanSign());
+    // A sign-in counts once the menu shows its entry.
+    const bool sign = func_open_wnd::IsOpenFunc(FuncId::签到) && SignManager::isCanSign();
+    RenderAPI::SetActive(m_View.m_red, TaskManager::IsShowRed() || sign);
 }
 
 } // namespace spire
