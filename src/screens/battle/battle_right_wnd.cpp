@@ -5,6 +5,7 @@
 #include "framework/events/EventHF.h"
 #include "framework/timers/CounterManager.h"
 #include "framework/util/Tool.h"
+#include "meta/sign/SignManager.h"
 #include "meta/tasks/TaskManager.h"
 #include "screens/tutorial/func_open_wnd.h"
 #include "ui/facade/RenderAPI.h"
@@ -107,7 +108,9 @@ void battle_right_wnd::UpdateOpenFunc(int) {
 }
 
 void battle_right_wnd::RefhreshRedPoint() {
-    RenderAPI::SetActive(m_View.m_red, TaskManager::IsShowRed());
+    // A sign-in counts once the menu shows its entry.
+    const bool sign = func_open_wnd::IsOpenFunc(FuncId::签到) && SignManager::isCanSign();
+    RenderAPI::SetActive(m_View.m_red, TaskManager::IsShowRed() || sign);
 }
 
 } // namespace spire

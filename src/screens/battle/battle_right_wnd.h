@@ -1,5 +1,5 @@
 // The panel at the battle's right: the world skill's button with its charge, and the more menu's button with the
-// mark of daily tasks.
+// mark of daily tasks and of the sign-in.
 #pragma once
 
 #include "config/rows/t_skillBean.h"

@@ -36,7 +36,7 @@ TEST_F(EliteBattleTest, EveryEliteStageHasASceneAndAFixedSetOfTowers) {
         EXPECT_FALSE(EliteBattle::SceneOf(stage).empty()) << stage;
         EXPECT_FALSE(t_elitelevelBeanHF::Require(stage).t_use_towers.empty()) << stage;
     }
-    EXPECT_EQ(t_elitelevelBeanHF::Count(), 5);
+    EXPECT_EQ(t_elitelevelBeanHF::Count(), 15);
 }
 
 } // namespace
