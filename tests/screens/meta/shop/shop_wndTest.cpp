@@ -1,30 +1,21 @@
 #include "screens/meta/shop/shop_wnd.h"
 
-#include "battle/driver/BattleManager.h"
-#include "framework/save/SaveManager.h"
 #include "meta/shop/ShopManager.h"
-#include "ui/common/WindowTest.h"
+#include "screens/meta/MetaWindowTest.h"
 #include "ui/windows/UIManager.h"
 
 namespace spire {
 namespace {
 
-class shop_wndTest : public WindowTest {
+class shop_wndTest : public MetaWindowTest {
 protected:
     shop_wndTest() {
-        BattleManager::m_Battle = std::make_unique<IBattle>();
-        BattleManager::m_Battle->OnCreate(m_Save);
-        SaveManager::GetInstance().InitBattle(m_Save);
-        m_Save->m_BattleData.m_MaxStage = 1;
         m_Save->m_BattleData.m_Diamond = 1000;
         ShopManager::Init(true);
     }
-    ~shop_wndTest() override { BattleManager::m_Battle = nullptr; }
 
     // The royal box, which is drawn.
     int BigBox() const { return ShopManager::GetGoodsListByType(ShopManager::GOOD_TYPE::BOX).at(2); }
-
-    std::shared_ptr<save_all> m_Save = std::make_shared<save_all>();
 };
 
 TEST_F(shop_wndTest, ABoxIsPaidAsItGrantsAtThePriceConfirmedThoughARedrawTookItsGoodsAway) {

@@ -1,27 +1,14 @@
 #include "screens/meta/sign/sign_wnd.h"
 
-#include "battle/driver/BattleManager.h"
 #include "engine/ui/controls/Selectable.h"
-#include "framework/save/SaveManager.h"
 #include "meta/sign/SignManager.h"
-#include "ui/common/WindowTest.h"
+#include "screens/meta/MetaWindowTest.h"
 #include "ui/windows/UIManager.h"
 
 namespace spire {
 namespace {
 
-class sign_wndTest : public WindowTest {
-protected:
-    sign_wndTest() {
-        BattleManager::m_Battle = std::make_unique<IBattle>();
-        BattleManager::m_Battle->OnCreate(m_Save);
-        SaveManager::GetInstance().InitBattle(m_Save);
-        m_Save->m_BattleData.m_MaxStage = 1;
-    }
-    ~sign_wndTest() override { BattleManager::m_Battle = nullptr; }
-
-    std::shared_ptr<save_all> m_Save = std::make_shared<save_all>();
-};
+using sign_wndTest = MetaWindowTest;
 
 // The week's last day is a royal box.
 TEST_F(sign_wndTest, TheLastDaysBoxIsInTheBagWithTheClaimAndNotGrantedAgainHoweverItsWindowEnds) {

@@ -1,24 +1,15 @@
 #include "screens/meta/tasks/dialy_wnd.h"
 
-#include "battle/driver/BattleManager.h"
-#include "framework/save/SaveManager.h"
 #include "meta/tasks/TaskManager.h"
-#include "ui/common/WindowTest.h"
+#include "screens/meta/MetaWindowTest.h"
 #include "ui/windows/UIManager.h"
 
 namespace spire {
 namespace {
 
-class dialy_wndTest : public WindowTest {
+class dialy_wndTest : public MetaWindowTest {
 protected:
-    dialy_wndTest() {
-        BattleManager::m_Battle = std::make_unique<IBattle>();
-        BattleManager::m_Battle->OnCreate(m_Save);
-        SaveManager::GetInstance().InitBattle(m_Save);
-        m_Save->m_BattleData.m_MaxStage = 1;
-        TaskManager::Init(true);
-    }
-    ~dialy_wndTest() override { BattleManager::m_Battle = nullptr; }
+    dialy_wndTest() { TaskManager::Init(true); }
 
     // A control of the first achievement that the list shows.
     SceneObject& InFirstAchievement(const WindowPtr& window, std::string_view name) const {
@@ -29,8 +20,6 @@ protected:
                 [&](SceneObject& below) { found = !found && below.Name() == name ? &below : found; });
         return found ? *found : throw Failure("the first achievement has no {0}", name);
     }
-
-    std::shared_ptr<save_all> m_Save = std::make_shared<save_all>();
 };
 
 TEST_F(dialy_wndTest, ATouchClaimsAFinishedAchievementAndItsSuccessorTakesItsPlace) {
