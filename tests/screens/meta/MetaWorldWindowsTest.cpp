@@ -1,5 +1,6 @@
 #include "battle/driver/BattleManager.h"
 #include "config/rows/t_monsterBean.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/scroll/ListView.h"
 #include "framework/platform/MonoTool.h"
@@ -8,6 +9,7 @@
 #include "player/web/WebServerRequest.h"
 #include "screens/battle/more/battle_more_wnd.h"
 #include "screens/meta/collect/collect_wnd.h"
+#include "screens/meta/rank/change_name_wnd.h"
 #include "screens/meta/rank/rank_wnd.h"
 #include "screens/meta/stages/elite_stage_select_wnd.h"
 #include "screens/meta/stages/stage_select_wnd.h"
@@ -157,6 +159,30 @@ TEST_F(MetaWorldWindowsTest, ARankingShowsOnlyTheReplyForItsTabAndTheOwnValue) {
     });
     // As it came, neither formatted nor read as markup.
     EXPECT_EQ(name, R"(<b>{0}</b> & "Bo")");
+}
+
+TEST_F(MetaWorldWindowsTest, ANameTheServerTookIsKeptEvenWhenTheWindowWasClosedBeforeItsAnswer) {
+    TestWebServer web;
+    RestartWithGlobals(Format("37,{0},0\n", web.Url()));
+    web.Serve("/", {"true"});
+    m_Save->m_BaseData.m_Name = "Ada";
+    auto rename = Open<change_name_wnd>(nullptr, {std::shared_ptr<rank_wnd>()});
+    InputField* input = In(rename, "input").GetComponent<InputField>();
+
+    input->SetText("ab");
+    TapOn(In(rename, "btn"));
+    EXPECT_TRUE(web.Requests().empty());
+    EXPECT_TRUE(rename->IsShown());
+
+    const std::string name = R"(김 "Al" & Co)";
+    input->SetText(name);
+    TapOn(In(rename, "btn"));
+    UIManager::CloseWindow(rename);
+    Settle([&] { return m_Save->m_BaseData.m_Name == name; });
+    EXPECT_EQ(m_Save->m_BaseData.m_Name, name);
+    EXPECT_GT(m_Save->m_BaseData.m_lastChangeNameTm, 0);
+    ASSERT_EQ(web.Requests().size(), 1u);
+    EXPECT_THAT(web.Requests()[0], testing::StartsWith("/?changename="));
 }
 
 TEST_F(MetaWorldWindowsTest, TheMoreMenuHidesLockedEntriesAndOpensTheRankingOnceThePlayerHasAnId) {
