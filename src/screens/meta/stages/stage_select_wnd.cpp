@@ -64,7 +64,10 @@ void stage_select_wnd::OnOpen() {
                 RenderAPI::AddButtonClick(button.m_btnCurStage, Guarded(this, [this] { ChangeToCurrentMap(); }));
         }
     }
-    RenderAPI::SetActive(m_View.m_btnElite, func_open_wnd::IsOpenFunc(FuncId::精英));
+    // The gate's floor goes with it.
+    const bool elite = func_open_wnd::IsOpenFunc(FuncId::精英);
+    RenderAPI::SetActive(m_View.m_btnElite, elite);
+    RenderAPI::SetActive(m_View.m_imgTitle1, elite);
 }
 
 void stage_select_wnd::OnElite() {
