@@ -8,7 +8,10 @@
 #include "meta/collect/CollectManager.h"
 #include "player/web/WebServerRequest.h"
 #include "screens/battle/more/battle_more_wnd.h"
+#include "config/rows/t_elitelevelBean.h"
 #include "screens/meta/collect/collect_wnd.h"
+#include "screens/meta/collect/monster_info_wnd.h"
+#include "screens/meta/stages/elite_stage_info_wnd.h"
 #include "screens/meta/rank/change_name_wnd.h"
 #include "screens/meta/rank/rank_wnd.h"
 #include "screens/meta/stages/elite_stage_select_wnd.h"
@@ -82,6 +85,25 @@ TEST_F(MetaWorldWindowsTest, EveryPageShowsItsOwnMonstersAfterAnyAmountOfSwiping
         for (const int id : pages.at(list.Page()))
             expected.push_back(RenderAPI::GetTextByLanId(t_monsterBeanHF::Require(id).t_name));
         EXPECT_EQ(NamesOnPage(list), expected) << "page " << list.Page();
+    }
+}
+
+// Every monster's details and every elite stage's, as the player reads them.
+TEST_F(MetaWorldWindowsTest, EveryMonsterAndEveryEliteStageFitsInEveryLanguage) {
+    for (int language = 0; language < 4; ++language) {
+        Restart(language);
+        Enter();
+        for (const int id : t_monsterBeanHF::GetKeys()) {
+            auto details = Open<monster_info_wnd>(nullptr, {id});
+            EXPECT_FALSE(TextOf(details, "desc").empty()) << id;
+            ExpectTextsFit(details);
+            UIManager::CloseWindow(details);
+        }
+        for (const int stage : t_elitelevelBeanHF::GetKeys()) {
+            auto details = Open<elite_stage_info_wnd>(nullptr, {stage});
+            ExpectTextsFit(details);
+            UIManager::CloseWindow(details);
+        }
     }
 }
 
