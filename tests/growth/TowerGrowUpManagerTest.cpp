@@ -163,6 +163,16 @@ TEST_F(TowerGrowUpManagerTest, PieceValuesReadAsCutPercentagesOrSeconds) {
     EXPECT_EQ(text(250, PiecesEffType::bs冰冻时间), "0.25");
 }
 
+TEST_F(TowerGrowUpManagerTest, APieceDescriptionShowsWhatTheNextLevelAddsUntilTheLast) {
+    const auto desc = [](int row, int upLevel) {
+        return TowerGrowUpManager::GetPiecesDesc(t_piecesBeanHF::Require(row), upLevel);
+    };
+    const std::string gain = "<color=#6EF474>+1%</color>";
+    EXPECT_EQ(desc(501201, 1), "Critical chance +<color=#FFD84D>4%</color>" + gain);
+    EXPECT_EQ(desc(501201, 0), "Critical chance +<color=#FFD84D>4%</color><color=#6EF474></color>");
+    EXPECT_EQ(desc(501210, 1).find(gain), std::string::npos) << "the last level has nothing after it";
+}
+
 TEST_F(TowerGrowUpManagerTest, ATowerThatTheTablesLackStaysInTheSaveAndCountsForNothing) {
     Own(1001, 1);
     Own(9999, 7);

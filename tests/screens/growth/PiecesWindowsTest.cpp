@@ -62,6 +62,9 @@ protected:
 TEST_F(PiecesWindowsTest, TheBoardLocksCellsByStageAndLightsTheCellThatLedToAClosedWindow) {
     auto board = Open<keji_wnd>();
     EXPECT_EQ(BattleManager::GetPlayState(), PlayState::Pause);
+    // The supplies follow a change made elsewhere while the board is open.
+    BagManager::AddMoney(ItemType::b补给, 1500);
+    EXPECT_EQ(TextOf(board, "txtMoney"), RenderAPI::ToLargeNum(int64_t{1500}));
     const std::vector<SceneObject*> cells = AllNamed(board, "btnClick");
     ASSERT_EQ(cells.size(), 15u);
     // Cell 0 opens after stage 30, and shows its stage.

@@ -231,11 +231,9 @@ void tower_growup_wnd::OnClickTower(const t_towerBeanHF& cfg, const std::shared_
     TowerGrowUpManager& growth = TowerGrowUpManager::GetInstance();
     const int held = BagManager::GetItemCount(cfg.t_id);
     Log::Info("item id:{0} count:{1}", cfg.t_id, held);
-    if (Save_TowerLevelInfo* record = growth.GetTowerLevelInfo(cfg.t_id)) {
-        std::shared_ptr<Save_TowerLevelInfo> shared;
-        if (save_all* save = Save())
-            shared = save->m_CardData.m_TowerLevelInfo.at(record->m_CfgId);
-        UIManager::OpenWindow("tower_star_wnd", shared_from_this(), {shared});
+    if (growth.IsUnlock(cfg.t_id)) {
+        // The window changes the record itself.
+        UIManager::OpenWindow("tower_star_wnd", shared_from_this(), {Save()->m_CardData.m_TowerLevelInfo.at(cfg.t_id)});
         return;
     }
     if (held < 1) {

@@ -136,23 +136,24 @@ void tower_star_wnd::Refresh() {
     }
     RenderAPI::SetText(m_View.m_txtStarLevel, std::to_string(star));
 
-    const ZUIText* texts[] = {m_View.m_txtInfo0, m_View.m_txtInfo1, m_View.m_txtInfo2, m_View.m_txtInfo3,
-                              m_View.m_txtInfo4};
-    const ZUIText* numbers[] = {m_View.m_txtInfoNum0, m_View.m_txtInfoNum1, m_View.m_txtInfoNum2, m_View.m_txtInfoNum3,
-                                m_View.m_txtInfoNum4};
-    const ZUIImage* locks[] = {m_View.m_zuiimage_star0, m_View.m_zuiimage_star1, m_View.m_zuiimage_star2,
-                               m_View.m_zuiimage_star3, m_View.m_zuiimage_star4};
+    Text* const texts[] = {m_View.m_txtInfo0.Get(), m_View.m_txtInfo1.Get(), m_View.m_txtInfo2.Get(),
+                           m_View.m_txtInfo3.Get(), m_View.m_txtInfo4.Get()};
+    Text* const numbers[] = {m_View.m_txtInfoNum0.Get(), m_View.m_txtInfoNum1.Get(), m_View.m_txtInfoNum2.Get(),
+                             m_View.m_txtInfoNum3.Get(), m_View.m_txtInfoNum4.Get()};
+    ZUIImage* const locks[] = {m_View.m_zuiimage_star0.Get(), m_View.m_zuiimage_star1.Get(),
+                               m_View.m_zuiimage_star2.Get(), m_View.m_zuiimage_star3.Get(),
+                               m_View.m_zuiimage_star4.Get()};
     for (size_t i = 0; i < std::size(kStarBonuses); ++i) {
         const StarBonus& bonus = kStarBonuses[i];
-        Text* text = const_cast<ZUIText*>(texts[i]);
+        RenderAPI::SetActive(locks[i], star < bonus.m_Star);
         if (star < bonus.m_Star) {
-            RenderAPI::SetActive(locks[i], true);
-            RenderAPI::SetTextLan(text, TextId::kStarBonusLocked, bonus.m_Star);
-            RenderAPI::SetText(const_cast<ZUIText*>(numbers[i]), std::to_string(bonus.m_Star));
+            RenderAPI::SetTextLan(texts[i], TextId::kStarBonusLocked, bonus.m_Star);
+            RenderAPI::SetText(numbers[i], std::to_string(bonus.m_Star));
         } else {
-            RenderAPI::SetActive(locks[i], false);
-            RenderAPI::SetText(text, Format("<color=#6EF474>{0}+{1}%</color>", RenderAPI::GetTextByLanId(bonus.m_Name),
-                                            ToText(static_cast<float>(cfg.*bonus.m_Value) / 100)));
+            // The number keeps what it had.
+            RenderAPI::SetText(texts[i],
+                               Format("<color=#6EF474>{0}+{1}%</color>", RenderAPI::GetTextByLanId(bonus.m_Name),
+                                      ToText(static_cast<float>(cfg.*bonus.m_Value) / 100)));
         }
     }
 

@@ -339,7 +339,12 @@ bool shop_wnd::OnBuy(int id) {
                 if (const auto shop = std::dynamic_pointer_cast<shop_wnd>(self.lock()); shop && shop->IsLogicOpen())
                     shop->OnRefreshBoxWnd();
             };
-            UIManager::OpenWindowEX<item_get_wnd>(shared_from_this(), {box->t_award_box, award, Action{}, pay});
+            // The box window resumes the battle as it closes, but the shop still covers it.
+            const Action keepPaused = [self] {
+                if (const WindowPtr shop = self.lock(); shop && shop->IsLogicOpen())
+                    BattleManager::Pause();
+            };
+            UIManager::OpenWindowEX<item_get_wnd>(shared_from_this(), {box->t_award_box, award, keepPaused, pay});
         }
     }
     OnRefreshBoxWnd();

@@ -122,7 +122,13 @@ void sign_wnd::OnClickGetBtn() {
         // The box is granted with the claim, so that no way of leaving the box window can lose it.
         const std::string award = BattleAward::GetAwardString(box->t_award, battle->GetBattleData().m_MaxStage);
         Award(award).Grant();
-        UIManager::OpenWindowEX<item_get_wnd>(shared_from_this(), {box->t_award_box, award, Action{}, Action{}, true});
+        // The box window resumes the battle as it closes, but the sign-in still covers it.
+        const Action keepPaused = Guarded(this, [this] {
+            if (IsLogicOpen())
+                BattleManager::Pause();
+        });
+        UIManager::OpenWindowEX<item_get_wnd>(shared_from_this(),
+                                              {box->t_award_box, award, keepPaused, Action{}, true});
     } else {
         SaveManager::GetInstance().SaveDataManual();
         if (item && static_cast<ItemType>(item->t_type) != ItemType::b宝箱)

@@ -40,6 +40,7 @@ TEST_F(shop_wndTest, ABoxIsPaidAsItGrantsAtThePriceConfirmedThoughARedrawTookIts
     m_Save->m_ShopData.m_GoodsList.erase(box);
     Wait(2);
     TapOn(In(opening.front(), "btnClose2"));
+    EXPECT_EQ(BattleManager::m_PlayState, PlayState::Pause) << "the shop still covers the battle";
     // The box itself may hold 30 diamonds.
     EXPECT_THAT(m_Save->m_BattleData.m_Diamond, testing::AnyOf(1000 - goods.m_CostNum, 1000 - goods.m_CostNum + 30));
 }
