@@ -12,7 +12,8 @@
 
 namespace spire {
 
-struct v_tower_build_level_wnd : v_base_wnd {
+// The controls that both steps' views begin with.
+struct v_tower_build_step : v_base_wnd {
     VIEW_CONTROL(ZUIImage, m_zuiimage_1);
     VIEW_CONTROL(ZUIImage, m_zuiimage_4);
     VIEW_CONTROL(ZUIRawImage, m_imgHead);
@@ -27,25 +28,15 @@ struct v_tower_build_level_wnd : v_base_wnd {
     VIEW_CONTROL(ZUIText, m_txtStarLevel);
     VIEW_CONTROL(ZUIProgress, m_proTower);
     VIEW_CONTROL(ZUIText, m_txtBuildLevel);
+};
+
+struct v_tower_build_level_wnd : v_tower_build_step {
     VIEW_CONTROL(ZUIImage, m_btnFull);
     VIEW_CONTROL(ZUIText, m_imgTitle);
 };
 
-struct v_tower_build_pos_wnd : v_base_wnd {
-    VIEW_CONTROL(ZUIImage, m_zuiimage_1);
-    VIEW_CONTROL(ZUIImage, m_zuiimage_4);
-    VIEW_CONTROL(ZUIRawImage, m_imgHead);
-    VIEW_CONTROL(ZUIButton, m_btnClose);
-    VIEW_CONTROL(ZUIImage, m_zuiimage_9);
-    VIEW_CONTROL(ZUIText, m_txtTowerCount);
-    VIEW_CONTROL(ZUIText, m_zuitext_17);
-    VIEW_CONTROL(ZUIButton, m_btnUpStar);
-    VIEW_CONTROL(ZUIText, m_txtMoneyCount);
-    VIEW_CONTROL(ZUIText, m_txtProTower);
-    VIEW_CONTROL(ZUIImage, m_zuiimage_19);
-    VIEW_CONTROL(ZUIText, m_txtStarLevel);
-    VIEW_CONTROL(ZUIProgress, m_proTower);
-    VIEW_CONTROL(ZUIText, m_txtBuildLevel);
+// One more text, which says what a position is good for.
+struct v_tower_build_pos_wnd : v_tower_build_step {
     VIEW_CONTROL(ZUIText, m_zuitext_1);
     VIEW_CONTROL(ZUIImage, m_btnFull);
     VIEW_CONTROL(ZUIText, m_imgTitle);
