@@ -73,7 +73,8 @@ PiecesEquipWindow::PiecesEquipWindow(const PieceFamily& family, const PiecesWind
 void PiecesEquipWindow::OnInitComponent() {
     BindControls();
     if (ListView* list = m_Controls.list) {
-        if (const PiecesGrid* grid = list->GetObject().GetComponent<PiecesGrid>())
+        // The list's items go into its content, and so does this setting.
+        if (const PiecesGrid* grid = list->GetObject().GetComponentInChildren<PiecesGrid>(true))
             m_CellsPerRow = std::max(grid->m_CellsPerRow, 1);
         list->Init(0, [this](ListView& shown, int index) { return OnShowPiecesList(shown, index); });
     }
@@ -101,7 +102,7 @@ void PiecesEquipWindow::SetTitle() {
     SetImage(m_Controls.title, m_Texts.atlas, Format("title{0}", static_cast<int>(m_Op)));
 }
 
-BagManager::Item PiecesEquipWindow::Strengthened() const {
+BagManager::Item PiecesEquipWindow::Equipped() const {
     return PieceSlots::InSlot(m_Family, m_Key, m_PiecesSlot);
 }
 
@@ -116,7 +117,7 @@ void PiecesEquipWindow::OnInitPieces(bool refreshList) {
     RenderAPI::SetActive(m_Controls.noPieces, m_Pieces.empty());
     if (!refreshList && m_Op != UIPiecesOp::Equip) {
         // Opened for a filled slot; one that has been emptied meanwhile shows nothing.
-        const BagManager::Item equipped = Strengthened();
+        const BagManager::Item equipped = Equipped();
         OnShowEquip(equipped);
         OnUpdateDesc(equipped.get());
         RenderAPI::AddButtonClick(m_Controls.unequip, [this] { OnUnequip(); });
@@ -202,8 +203,8 @@ void PiecesEquipWindow::OnClickPiece(const BagManager::Item& info) {
         if (!m_ChooseItemIds.erase(info->m_ItemId))
             m_ChooseItemIds.emplace(info->m_ItemId, true);
         RefreshShownMarks();
-        const BagManager::Item strengthened = Strengthened();
-        OnUpdateDesc(strengthened.get());
+        const BagManager::Item equipped = Equipped();
+        OnUpdateDesc(equipped.get());
         UpdateOKButtonState();
         return;
     }
@@ -269,7 +270,7 @@ void PiecesEquipWindow::OnUpdateDesc(const Save_ItemInfo* info) {
 void PiecesEquipWindow::UpdateOKButtonState() {
     if (ZUIButton* ok = m_Controls.ok)
         ok->SetInteractable(!m_ChooseItemIds.empty() || m_EquipChooseItemId != kNone);
-    const BagManager::Item shown = m_Op == UIPiecesOp::Strengthen ? Strengthened() : m_ShowInfo;
+    const BagManager::Item shown = m_Op == UIPiecesOp::Strengthen ? Equipped() : m_ShowInfo;
     const bool atTop = shown && PieceLevels::IsAtLastLevel(*shown);
     if (m_Op == UIPiecesOp::Strengthen)
         RenderAPI::SetActive(m_Controls.ok, shown && !atTop);
@@ -280,7 +281,7 @@ void PiecesEquipWindow::UpdateOKButtonState() {
 }
 
 void PiecesEquipWindow::UpdateUnEquipButtonState() {
-    RenderAPI::SetActive(m_Controls.unequip, m_Op == UIPiecesOp::Change && Strengthened() != nullptr);
+    RenderAPI::SetActive(m_Controls.unequip, m_Op == UIPiecesOp::Change && Equipped() != nullptr);
 }
 
 void PiecesEquipWindow::OnConfirm(const BagManager::Item& piece) {
@@ -305,7 +306,7 @@ void PiecesEquipWindow::OnConfirm(const BagManager::Item& piece) {
 }
 
 void PiecesEquipWindow::OnStrengthen() {
-    const BagManager::Item strengthened = Strengthened();
+    const BagManager::Item strengthened = Equipped();
     if (!strengthened || m_ChooseItemIds.empty())
         return;
     const std::vector<int> food = Keys(m_ChooseItemIds);

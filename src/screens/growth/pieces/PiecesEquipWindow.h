@@ -100,7 +100,7 @@ protected:
 
 private:
     // The piece in the slot being served, which strengthening feeds. Null when the slot is empty.
-    BagManager::Item Strengthened() const;
+    BagManager::Item Equipped() const;
     int RowCount() const;
     ListItem* OnShowPiecesList(ListView& list, int index);
     void OnShowPiecesListItem(Target cell, int bigIndex, int smallIndex, const BagManager::Item& info);
