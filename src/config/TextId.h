@@ -91,6 +91,7 @@ inline constexpr int kEliteChestClaimed = 1900071;
 inline constexpr int kUnknownMonster = 3001019;
 inline constexpr int kEliteMapName = 1908760; // {0} is the map
 inline constexpr int kEliteTickets = 1908761; // {0} is how many
+inline constexpr int kStageRange = 1908784;   // {0} and {1} are its first and last stage
 
 // The shop, the tasks and the sign-in.
 inline constexpr int kShopRedrawIn = 1900061;     // {0} is the time left

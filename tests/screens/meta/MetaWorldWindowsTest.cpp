@@ -1,5 +1,7 @@
 #include "battle/driver/BattleManager.h"
+#include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_monsterBean.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/scroll/ListView.h"
 #include "framework/platform/MonoTool.h"
@@ -8,7 +10,10 @@
 #include "player/web/WebServerRequest.h"
 #include "screens/battle/more/battle_more_wnd.h"
 #include "screens/meta/collect/collect_wnd.h"
+#include "screens/meta/collect/monster_info_wnd.h"
+#include "screens/meta/rank/change_name_wnd.h"
 #include "screens/meta/rank/rank_wnd.h"
+#include "screens/meta/stages/elite_stage_info_wnd.h"
 #include "screens/meta/stages/elite_stage_select_wnd.h"
 #include "screens/meta/stages/stage_select_wnd.h"
 #include "screens/tutorial/func_open_wnd.h"
@@ -80,6 +85,25 @@ TEST_F(MetaWorldWindowsTest, EveryPageShowsItsOwnMonstersAfterAnyAmountOfSwiping
         for (const int id : pages.at(list.Page()))
             expected.push_back(RenderAPI::GetTextByLanId(t_monsterBeanHF::Require(id).t_name));
         EXPECT_EQ(NamesOnPage(list), expected) << "page " << list.Page();
+    }
+}
+
+// Every monster's details and every elite stage's, as the player reads them.
+TEST_F(MetaWorldWindowsTest, EveryMonsterAndEveryEliteStageFitsInEveryLanguage) {
+    for (int language = 0; language < 4; ++language) {
+        Restart(language);
+        Enter();
+        for (const int id : t_monsterBeanHF::GetKeys()) {
+            auto details = Open<monster_info_wnd>(nullptr, {id});
+            EXPECT_FALSE(TextOf(details, "desc").empty()) << id;
+            ExpectTextsFit(details);
+            UIManager::CloseWindow(details);
+        }
+        for (const int stage : t_elitelevelBeanHF::GetKeys()) {
+            auto details = Open<elite_stage_info_wnd>(nullptr, {stage});
+            ExpectTextsFit(details);
+            UIManager::CloseWindow(details);
+        }
     }
 }
 
@@ -157,6 +181,30 @@ TEST_F(MetaWorldWindowsTest, ARankingShowsOnlyTheReplyForItsTabAndTheOwnValue) {
     });
     // As it came, neither formatted nor read as markup.
     EXPECT_EQ(name, R"(<b>{0}</b> & "Bo")");
+}
+
+TEST_F(MetaWorldWindowsTest, ANameTheServerTookIsKeptEvenWhenTheWindowWasClosedBeforeItsAnswer) {
+    TestWebServer web;
+    RestartWithGlobals(Format("37,{0},0\n", web.Url()));
+    web.Serve("/", {"true"});
+    m_Save->m_BaseData.m_Name = "Ada";
+    auto rename = Open<change_name_wnd>(nullptr, {std::shared_ptr<rank_wnd>()});
+    InputField* input = In(rename, "input").GetComponent<InputField>();
+
+    input->SetText("ab");
+    TapOn(In(rename, "btn"));
+    EXPECT_TRUE(web.Requests().empty());
+    EXPECT_TRUE(rename->IsShown());
+
+    const std::string name = R"(김 "Al" & Co)";
+    input->SetText(name);
+    TapOn(In(rename, "btn"));
+    UIManager::CloseWindow(rename);
+    Settle([&] { return m_Save->m_BaseData.m_Name == name; });
+    EXPECT_EQ(m_Save->m_BaseData.m_Name, name);
+    EXPECT_GT(m_Save->m_BaseData.m_lastChangeNameTm, 0);
+    ASSERT_EQ(web.Requests().size(), 1u);
+    EXPECT_THAT(web.Requests()[0], testing::StartsWith("/?changename="));
 }
 
 TEST_F(MetaWorldWindowsTest, TheMoreMenuHidesLockedEntriesAndOpensTheRankingOnceThePlayerHasAnId) {

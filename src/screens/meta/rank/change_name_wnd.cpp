@@ -47,17 +47,22 @@ void change_name_wnd::OnChangeName() {
         Log::Error("字符长度限制");
         return;
     }
-    // The web client escapes both names for the query.
-    WebServerRequest::ChangeName(name, PlayerBaseManager::GetName(), Guarded(Opening(), [this, name](bool accepted) {
+    // The web client escapes both names for the query. A name that the server took is kept even when the window
+    // has been closed in the meantime, so that the profile and the rankings go on agreeing.
+    WebServerRequest::ChangeName(name, PlayerBaseManager::GetName(),
+                                 [window = weak_from_this(), opening = Guard(Opening()), name](bool accepted) {
                                      if (!accepted) {
                                          Log::Error("服务改名检测失败 重名或包含非法字符");
                                          return;
                                      }
                                      PlayerBaseManager::ChangeName(name);
-                                     if (const auto ranking = m_ranWnd.lock())
+                                     const auto self = std::static_pointer_cast<change_name_wnd>(window.lock());
+                                     if (!self || !opening.IsAlive())
+                                         return;
+                                     if (const auto ranking = self->m_ranWnd.lock())
                                          ranking->RefreshMyNameWnd();
-                                     Close();
-                                 }));
+                                     self->Close();
+                                 });
 }
 
 } // namespace spire

@@ -1,6 +1,7 @@
 #include "screens/meta/stages/stage_select_wnd.h"
 
 #include "battle/driver/BattleManager.h"
+#include "config/TextId.h"
 #include "meta/stages/EliteProgress.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/common/full_window_wnd.h"
@@ -52,7 +53,10 @@ void stage_select_wnd::OnOpen() {
             RenderAPI::SetActive(item.Get(), range < m_Stages.size());
             if (range >= m_Stages.size())
                 continue;
-            const StageRanges::State state = StageRanges::StateOf(m_Stages[range++], maxStage);
+            const auto [first, last] = m_Stages[range++];
+            const StageRanges::State state = StageRanges::StateOf({first, last}, maxStage);
+            RenderAPI::SetTextLan(RenderAPI::GetText(button.m_imgLockStage.Get(), "range"), TextId::kStageRange, first,
+                                  last);
             RenderAPI::SetActive(button.m_btnCurStage, state == StageRanges::State::Current);
             RenderAPI::SetActive(button.m_imgPassStage, state == StageRanges::State::Passed);
             RenderAPI::SetActive(button.m_imgLockStage, state == StageRanges::State::Locked);
@@ -60,7 +64,10 @@ void stage_select_wnd::OnOpen() {
                 RenderAPI::AddButtonClick(button.m_btnCurStage, Guarded(this, [this] { ChangeToCurrentMap(); }));
         }
     }
-    RenderAPI::SetActive(m_View.m_btnElite, func_open_wnd::IsOpenFunc(FuncId::精英));
+    // The gate's floor goes with it.
+    const bool elite = func_open_wnd::IsOpenFunc(FuncId::精英);
+    RenderAPI::SetActive(m_View.m_btnElite, elite);
+    RenderAPI::SetActive(m_View.m_imgTitle1, elite);
 }
 
 void stage_select_wnd::OnElite() {
