@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <memory>
+#include <mutex>
 
 namespace spire {
 namespace {
@@ -29,6 +30,10 @@ public:
 private:
     zip_error_t m_Error;
 };
+
+// Archives handled on several threads at once now and then open read-only or fail, though none is shared: libzip
+// keeps some state of its own across archives. Every archive is therefore read or written in turn.
+std::mutex s_ArchiveTurn;
 
 Archive OpenArchive(zip_source_t* source, int flags) {
     ZipError error;
@@ -60,6 +65,7 @@ void WriteEntry(zip_t* archive, const std::string& name, std::string_view bytes)
 }
 
 BundleFile ReadBundle(std::string_view bytes) {
+    const std::lock_guard turn(s_ArchiveTurn);
     const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, ZipError()), zip_source_free);
     const Archive archive = OpenArchive(source.get(), ZIP_RDONLY);
 
@@ -93,6 +99,7 @@ Result<BundleFile> BundleFile::Unpack(std::string_view bytes, std::string_view w
 }
 
 std::string BundleFile::Pack() const {
+    const std::lock_guard turn(s_ArchiveTurn);
     const Source source(zip_source_buffer_create(nullptr, 0, 0, ZipError()), zip_source_free);
     Archive archive = OpenArchive(source.get(), ZIP_TRUNCATE);
 
