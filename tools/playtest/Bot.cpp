@@ -3,14 +3,18 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/placement/PlacementManager.h"
 #include "battle/towers/Tower.h"
+#include "config/rows/t_mapBean.h"
+#include "engine/core/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "meta/stages/EliteProgress.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
-#include <map>
+#include <ostream>
+#include <span>
 
 namespace spire {
 namespace {
@@ -23,12 +27,16 @@ constexpr double kThinkingTime = 0.5;
 constexpr double kStuckAfter = 12 * 60;
 // Game seconds within which an elite stage, which has no retry, is over one way or the other.
 constexpr double kEliteStageLimit = 5 * 60;
+// Game seconds within which what pops up has been tapped away.
+constexpr double kTapThroughLimit = 20;
 // Game seconds of growing between two challenges of a boss.
 constexpr double kBossPatience = 75;
 // The battle's own windows, which stay; anything else that is shown is dismissed.
 constexpr std::string_view kBattleWindows[] = {"tip_wnd",          "battle_right_wnd", "battle_main_wnd",
                                                "battle_stage_wnd", "tower_hud_wnd",    "battle_start_wnd",
                                                "battle_result_wnd"};
+// The windows of the elite map, which stay while its chest is opened.
+constexpr std::string_view kEliteMapWindows[] = {"full_window_wnd", "elite_stage_select_wnd"};
 // What a player taps to go on, best first, by the names of the buttons' objects.
 constexpr std::string_view kGoOn[] = {"ok", "get", "open", "claim", "continue", "confirm", "close", "mask"};
 
@@ -65,15 +73,23 @@ SceneObject* GoOnButton(SceneObject& window) {
     return best;
 }
 
+// Whether the object below `root` by that name is shown.
+bool IsObjectShown(SceneObject& root, std::string_view name) {
+    bool shown = false;
+    root.ForEach([&](SceneObject& object) { shown = shown || (object.Name() == name && object.IsActiveInScene()); });
+    return shown;
+}
+
 class Bot {
 public:
-    explicit Bot(Script& script) : m_Script(script), m_Driver(script.GetDriver()) {}
+    Bot(Script& script, Curve& curve) : m_Script(script), m_Driver(script.GetDriver()), m_Curve(curve) {}
 
-    void Play(int stage) {
+    // Until `done` holds.
+    void Play(const std::function<bool()>& done) {
         double lastProgress = Time();
         int best = Battle().m_MaxStage;
-        while (Battle().m_MaxStage < stage) {
-            if (DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy() || FightBoss()) {
+        while (!done()) {
+            if (WatchResult() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy() || FightBoss()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -93,25 +109,56 @@ public:
         while (!IsShown("elite_stage_select_wnd")) {
             if (BattleManager::m_BattleType != BattleType::Elite && !IsShown("battle_result_wnd"))
                 throw Failure("there is no elite battle");
-            if (!(DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy()))
+            if (!(WatchResult() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy()))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kEliteStageLimit)
                 throw Failure("the elite stage has not ended after {0} minutes", kEliteStageLimit / 60);
         }
     }
 
-private:
+    // Taps on through what pops up until `done` holds.
+    void TapThrough(const std::function<bool()>& done, std::string_view what) {
+        const double start = Time();
+        while (!done()) {
+            if (!DismissPopups(kEliteMapWindows))
+                m_Driver.Wait(kThinkingTime);
+            if (Time() - start > kTapThroughLimit)
+                throw Failure("gave up waiting for {0}", what);
+        }
+    }
+
     static bool IsShown(std::string_view name) {
         return std::ranges::any_of(UIManager::GetWindow(name),
                                    [](const WindowPtr& window) { return window->IsShown(); });
     }
 
+private:
     double Time() const { return m_Driver.GetClock().Real(); }
 
-    bool DismissPopups() {
+    // Writes down the result on the screen, once; false, as it leaves the bot free to act.
+    bool WatchResult() {
+        for (const WindowPtr& window : UIManager::GetWindow("battle_result_wnd")) {
+            if (!window->IsShown())
+                continue;
+            SceneObject& root = *window->GetWindowObj();
+            const bool won = IsObjectShown(root, "battle_success");
+            if (m_ResultSeen || (!won && !IsObjectShown(root, "battle_failed")))
+                return false;
+            m_ResultSeen = true;
+            const bool elite = BattleManager::m_BattleType == BattleType::Elite;
+            m_Curve.Record(elite, elite ? Battle().m_EliteStage : Battle().m_Stage, Time(), won);
+            return false;
+        }
+        m_ResultSeen = false;
+        return false;
+    }
+
+    // Also leaves the windows named in `staying`.
+    bool DismissPopups(std::span<const std::string_view> staying = {}) {
         for (const WindowPtr& window : UIManager::GetOpenedList()) {
             if (!window->IsShown() ||
-                std::ranges::find(kBattleWindows, window->GetWindowName()) != std::end(kBattleWindows))
+                std::ranges::find(kBattleWindows, window->GetWindowName()) != std::end(kBattleWindows) ||
+                std::ranges::find(staying, window->GetWindowName()) != staying.end())
                 continue;
             if (SceneObject* button = GoOnButton(*window->GetWindowObj())) {
                 m_Script.TapObject(*button);
@@ -252,17 +299,80 @@ private:
 
     Script& m_Script;
     Driver& m_Driver;
+    Curve& m_Curve;
     double m_LastBossTry = 0;
+    bool m_ResultSeen = false;
 };
 
 } // namespace
 
-void PlayUntil(Script& script, int stage) {
-    Bot(script).Play(stage);
+void Curve::Record(bool elite, int stage, double now, bool won) {
+    Stage& record = (elite ? m_Elite : m_Normal)[stage];
+    record.seconds += std::max(now - m_Last, 0.0);
+    record.tries += 1;
+    record.losses += won ? 0 : 1;
+    m_Last = now;
 }
 
-void PlayEliteStage(Script& script) {
-    Bot(script).PlayElite();
+bool Curve::Won(bool elite, int stage) const {
+    const std::map<int, Stage>& stages = elite ? m_Elite : m_Normal;
+    const auto record = stages.find(stage);
+    return record != stages.end() && record->second.tries > record->second.losses;
+}
+
+void Curve::Print(std::ostream& out) const {
+    for (const auto& [kind, stages] : {std::pair("normal", &m_Normal), std::pair("elite", &m_Elite)}) {
+        for (const auto& [stage, record] : *stages)
+            out << Format("{0} {1} {2} s {3} of {4} lost\n", kind, stage, ToFixedText(record.seconds, 1), record.losses,
+                          record.tries);
+    }
+}
+
+void PlayUntil(Script& script, Curve& curve, int stage) {
+    Bot(script, curve).Play([stage] { return Battle().m_MaxStage >= stage; });
+}
+
+void PlayCampaign(Script& script, Curve& curve) {
+    const std::vector<int>& stages = t_mapBeanHF::GetKeys();
+    if (stages.empty())
+        throw Failure("there are no stages");
+    const int last = *std::ranges::max_element(stages);
+    Bot(script, curve).Play([&] { return curve.Won(false, last); });
+}
+
+void PlayEliteStage(Script& script, Curve& curve) {
+    Bot(script, curve).PlayElite();
+}
+
+void PlayElites(Script& script, Curve& curve) {
+    if (BattleManager::m_BattleType != BattleType::Normal)
+        throw Failure("there is no normal battle");
+    Bot bot(script, curve);
+    // What follows the last result comes first.
+    bot.Play([] { return BattleManager::m_Battle->IsBattleStart() && !Bot::IsShown("battle_result_wnd"); });
+    script.RunLine("tap battle_stage_wnd/m_btnWorld");
+    script.RunLine("tap stage_select_wnd/m_btnElite");
+    for (;;) {
+        const Save_BattleData& data = Battle();
+        if (data.m_LastEliteAward > 0) {
+            script.RunLine("tap elite_stage_select_wnd/m_btnLastStage");
+            bot.TapThrough([] { return Battle().m_LastEliteAward <= 0 && Bot::IsShown("elite_stage_select_wnd"); },
+                           "the elite map's chest");
+            continue;
+        }
+        const int stage = data.m_EliteStage;
+        if (EliteProgress::IsAllDone(data) || data.m_EliteCount <= 0 || !EliteProgress::IsReachable(data, stage))
+            break;
+        script.RunLine(Format("tap elite_stage_select_wnd/m_btnStage#{0}", EliteProgress::GetMapStage(stage) - 1));
+        script.RunLine("tap elite_stage_info_wnd/m_btnFight");
+        script.GetDriver().WaitUntil([] { return BattleManager::m_BattleType == BattleType::Elite; }, 10,
+                                     "the elite battle");
+        bot.PlayElite();
+    }
+    script.RunLine("tap full_window_wnd/m_btnClose");
+    script.GetDriver().WaitUntil(
+        [] { return BattleManager::m_BattleType == BattleType::Normal && Bot::IsShown("battle_main_wnd"); }, 15,
+        "the normal battle");
 }
 
 } // namespace spire
