@@ -11,6 +11,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/View.h"
 
 #include <algorithm>
 #include <ostream>
@@ -29,6 +30,13 @@ constexpr double kStuckAfter = 12 * 60;
 constexpr double kEliteStageLimit = 5 * 60;
 // Game seconds within which what pops up has been tapped away.
 constexpr double kTapThroughLimit = 20;
+// Game seconds of battle between two visits to the growth window.
+constexpr double kGrowthEvery = 90;
+// Growth steps taken in one visit at most, so that a step that shows its arrow and cannot be taken ends the visit.
+constexpr int kMostGrowthSteps = 12;
+// The windows that stay while towers grow, and the growth step's own windows.
+constexpr std::string_view kGrowthWindows[] = {"full_window_wnd", "tower_growup_wnd"};
+constexpr std::string_view kGrowthStepWindows[] = {"tower_star_wnd", "tower_build_level_wnd", "tower_build_pos_wnd"};
 // Game seconds of growing between two challenges of a boss.
 constexpr double kBossPatience = 75;
 // The battle's own windows, which stay; anything else that is shown is dismissed.
@@ -73,6 +81,16 @@ SceneObject* GoOnButton(SceneObject& window) {
     return best;
 }
 
+// The shown cells and windows below `root` whose control bound to `field` is shown too.
+void CollectShown(SceneObject& root, std::string_view field, std::vector<ComponentBridge*>& found) {
+    root.ForEach([&](SceneObject& object) {
+        auto* bridge = object.GetComponent<ComponentBridge>();
+        const Component* control = bridge && object.IsActiveInScene() ? bridge->FindControl(field) : nullptr;
+        if (control && control->GetObject().IsActiveInScene())
+            found.push_back(bridge);
+    });
+}
+
 // Whether the object below `root` by that name is shown.
 bool IsObjectShown(SceneObject& root, std::string_view name) {
     bool shown = false;
@@ -89,7 +107,8 @@ public:
         double lastProgress = Time();
         int best = Battle().m_MaxStage;
         while (!done()) {
-            if (WatchResult() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy() || FightBoss()) {
+            if (WatchResult() || DismissPopups() || OpenBossBox() || Grow() || Buy() || Merge() || Deploy() ||
+                FightBoss()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -117,10 +136,11 @@ public:
     }
 
     // Taps on through what pops up until `done` holds.
-    void TapThrough(const std::function<bool()>& done, std::string_view what) {
+    void TapThrough(const std::function<bool()>& done, std::string_view what,
+                    std::span<const std::string_view> staying = kEliteMapWindows) {
         const double start = Time();
         while (!done()) {
-            if (!DismissPopups(kEliteMapWindows))
+            if (!DismissPopups(staying))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kTapThroughLimit)
                 throw Failure("gave up waiting for {0}", what);
@@ -277,6 +297,64 @@ private:
         return true;
     }
 
+    // Now and then, in the growth window, takes every step whose card shows its arrow: a star, a build level, a
+    // build position.
+    bool Grow() {
+        if (Time() - m_LastGrowth < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() ||
+            !IsShown("battle_main_wnd"))
+            return false;
+        m_LastGrowth = Time();
+        try {
+            m_Script.RunLine("tap battle_main_wnd/m_btnTower");
+            m_Script.GetDriver().WaitUntil([] { return IsShown("tower_growup_wnd"); }, 5, "the growth window");
+        } catch (const Failure&) {
+            return false;
+        }
+        for (int step = 0; step < kMostGrowthSteps; ++step) {
+            std::vector<ComponentBridge*> ready;
+            for (const WindowPtr& window : UIManager::GetWindow("tower_growup_wnd")) {
+                if (window->IsShown())
+                    CollectShown(*window->GetWindowObj(), "m_imgUp", ready);
+            }
+            if (ready.empty())
+                break;
+            const Component* card = ready.front()->FindControl("m_btnItem");
+            if (!card)
+                break;
+            m_Script.TapObject(card->GetObject());
+            if (!TakeGrowthStep())
+                break;
+        }
+        TapThrough([] { return !IsShown("tower_growup_wnd"); }, "the growth window to close", {});
+        return true;
+    }
+
+    // In the window of the card just tapped, pays for the step and closes what follows.
+    bool TakeGrowthStep() {
+        for (const std::string_view window : kGrowthStepWindows) {
+            if (!IsShown(window))
+                continue;
+            try {
+                m_Script.RunLine(Format("tap {0}/m_btnUpStar", window));
+            } catch (const Failure&) {
+                return false;
+            }
+            TapThrough([] { return IsShown("tower_growup_wnd") && !OpensAbove("tower_growup_wnd"); },
+                       "the growth window", kGrowthWindows);
+            return true;
+        }
+        return false;
+    }
+
+    // Whether a window other than the battle's own and the frame is shown above the battle, besides `window`.
+    static bool OpensAbove(std::string_view window) {
+        return std::ranges::any_of(UIManager::GetOpenedList(), [window](const WindowPtr& open) {
+            const std::string_view name = open->GetWindowName();
+            return open->IsShown() && name != window && name != "full_window_wnd" &&
+                   std::ranges::find(kBattleWindows, name) == std::end(kBattleWindows);
+        });
+    }
+
     // Held back on the stage before a boss, the boss is challenged again once the board has had time to grow.
     bool FightBoss() {
         const Save_BattleData& battle = Battle();
@@ -301,6 +379,7 @@ private:
     Driver& m_Driver;
     Curve& m_Curve;
     double m_LastBossTry = 0;
+    double m_LastGrowth = 0;
     bool m_ResultSeen = false;
 };
 
