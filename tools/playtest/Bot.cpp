@@ -5,6 +5,7 @@
 #include "battle/towers/Tower.h"
 #include "config/rows/t_mapBean.h"
 #include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "meta/stages/EliteProgress.h"
@@ -37,6 +38,14 @@ constexpr int kMostGrowthSteps = 12;
 // The windows that stay while towers grow, and the growth step's own windows.
 constexpr std::string_view kGrowthWindows[] = {"full_window_wnd", "tower_growup_wnd"};
 constexpr std::string_view kGrowthStepWindows[] = {"tower_star_wnd", "tower_build_level_wnd", "tower_build_pos_wnd"};
+// Game seconds of battle between two rounds of claiming what is free: boxes, tasks, the day's sign-in.
+constexpr double kClaimEvery = 120;
+// The menu, and the menu with one of its entries, which stay while what they show is claimed.
+constexpr std::string_view kMenu[] = {"battle_more_wnd"};
+constexpr std::string_view kShop[] = {"shop_wnd"};
+constexpr std::string_view kMenuWindows[] = {"battle_more_wnd", "dialy_wnd", "sign_wnd"};
+// Game seconds within which a window that a tap opens is shown.
+constexpr double kOpeningTime = 5;
 // Game seconds of growing between two challenges of a boss.
 constexpr double kBossPatience = 75;
 // The battle's own windows, which stay; anything else that is shown is dismissed.
@@ -107,8 +116,8 @@ public:
         double lastProgress = Time();
         int best = Battle().m_MaxStage;
         while (!done()) {
-            if (WatchResult() || DismissPopups() || OpenBossBox() || Grow() || Buy() || Merge() || Deploy() ||
-                FightBoss()) {
+            if (WatchResult() || DismissPopups() || OpenBossBox() || Claim() || Grow() || Buy() || Merge() ||
+                Deploy() || FightBoss()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -143,8 +152,17 @@ public:
             if (!DismissPopups(staying))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kTapThroughLimit)
-                throw Failure("gave up waiting for {0}", what);
+                throw Failure("gave up waiting for {0} over {1}", what, ShownWindows());
         }
+    }
+
+    static std::string ShownWindows() {
+        std::vector<std::string> names;
+        for (const WindowPtr& window : UIManager::GetOpenedList()) {
+            if (window->IsShown())
+                names.emplace_back(window->GetWindowName());
+        }
+        return Join(names, ", ");
     }
 
     static bool IsShown(std::string_view name) {
@@ -297,6 +315,95 @@ private:
         return true;
     }
 
+    // Now and then takes what is free: the shop's free boxes and goods, and, where the menu shows a red dot, the
+    // finished tasks and the day's sign-in.
+    bool Claim() {
+        if (Time() - m_LastClaim < kClaimEvery || !BattleManager::m_Battle->IsBattleStart() ||
+            !IsShown("battle_main_wnd"))
+            return false;
+        m_LastClaim = Time();
+        if (Open("battle_main_wnd/m_btnShop", "shop_wnd")) {
+            for (const std::string_view free : {"m_free_btn", "m_free_btn_new1"})
+                TapEvery("shop_wnd", free, kShop);
+            Close("shop_wnd/m_btnClose", "shop_wnd", {});
+        }
+        if (!Open("battle_right_wnd/m_btnMore", "battle_more_wnd"))
+            return true;
+        const auto dotted = [](std::string_view dot) {
+            std::vector<ComponentBridge*> found;
+            for (const WindowPtr& window : UIManager::GetWindow("battle_more_wnd")) {
+                if (window->IsShown())
+                    CollectShown(*window->GetWindowObj(), dot, found);
+            }
+            return !found.empty();
+        };
+        const bool tasks = dotted("m_dialy_red");
+        const bool sign = dotted("m_sign_red");
+        if (tasks && Open("battle_more_wnd/m_dialy_btn", "dialy_wnd")) {
+            TapEvery("dialy_wnd", "m_getall_btn", kMenuWindows);
+            Close("dialy_wnd/m_close_btn", "dialy_wnd", kMenu);
+        } else if (sign && Open("battle_more_wnd/m_sign_btn", "sign_wnd")) {
+            TapEvery("sign_wnd", "m_get_btn", kMenuWindows);
+            Close("sign_wnd/m_close_btn", "sign_wnd", kMenu);
+        }
+        // Either entry closed the menu; a touch on the dimmed map beside it, away from the towers, closes it otherwise.
+        if (IsShown("battle_more_wnd")) {
+            m_Script.RunLine("tap 40 300");
+            TapThrough([] { return !IsShown("battle_more_wnd"); }, "battle_more_wnd", kMenu);
+        }
+        return true;
+    }
+
+    // Taps `target` and waits for `window`; false when the target is not there.
+    bool Open(std::string_view target, std::string_view window) {
+        try {
+            m_Script.Tap(target);
+            m_Driver.WaitUntil([window] { return IsShown(window); }, kOpeningTime, window);
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
+    }
+
+    // Taps `target` and taps away what follows until `window` has gone and only the `staying` windows are left.
+    void Close(std::string_view target, std::string_view window, std::span<const std::string_view> staying) {
+        if (IsShown(window))
+            m_Script.Tap(target);
+        TapThrough([window, staying] { return !IsShown(window) && !OpensAbove(staying); }, window, staying);
+    }
+
+    // Taps each shown and usable control bound to `field` in `window` once, and taps away what each brings up.
+    // The `staying` windows, `window` among them, are left open.
+    void TapEvery(std::string_view window, std::string_view field, std::span<const std::string_view> staying) {
+        std::vector<const SceneObject*> tapped;
+        for (int tap = 0; tap < kMostGrowthSteps && IsShown(window); ++tap) {
+            std::vector<ComponentBridge*> found;
+            for (const WindowPtr& open : UIManager::GetWindow(window)) {
+                if (open->IsShown())
+                    CollectShown(*open->GetWindowObj(), field, found);
+            }
+            SceneObject* next = nullptr;
+            for (const ComponentBridge* bridge : found) {
+                SceneObject& control = bridge->FindControl(field)->GetObject();
+                const auto* button = control.GetComponent<Button>();
+                if ((!button || button->IsInteractable()) && std::ranges::find(tapped, &control) == tapped.end()) {
+                    next = &control;
+                    break;
+                }
+            }
+            if (!next)
+                return;
+            tapped.push_back(next);
+            try {
+                m_Script.TapObject(*next);
+            } catch (const Failure&) {
+                // Scrolled out of sight.
+                continue;
+            }
+            TapThrough([staying] { return !OpensAbove(staying); }, window, staying);
+        }
+    }
+
     // Now and then, in the growth window, takes every step whose card shows its arrow: a star, a build level, a
     // build position.
     bool Grow() {
@@ -339,18 +446,18 @@ private:
             } catch (const Failure&) {
                 return false;
             }
-            TapThrough([] { return IsShown("tower_growup_wnd") && !OpensAbove("tower_growup_wnd"); },
-                       "the growth window", kGrowthWindows);
+            TapThrough([] { return IsShown("tower_growup_wnd") && !OpensAbove(kGrowthWindows); }, "the growth window",
+                       kGrowthWindows);
             return true;
         }
         return false;
     }
 
     // Whether a window other than the battle's own and the frame is shown above the battle, besides `window`.
-    static bool OpensAbove(std::string_view window) {
-        return std::ranges::any_of(UIManager::GetOpenedList(), [window](const WindowPtr& open) {
+    static bool OpensAbove(std::span<const std::string_view> staying) {
+        return std::ranges::any_of(UIManager::GetOpenedList(), [staying](const WindowPtr& open) {
             const std::string_view name = open->GetWindowName();
-            return open->IsShown() && name != window && name != "full_window_wnd" &&
+            return open->IsShown() && std::ranges::find(staying, name) == staying.end() &&
                    std::ranges::find(kBattleWindows, name) == std::end(kBattleWindows);
         });
     }
@@ -380,6 +487,7 @@ private:
     Curve& m_Curve;
     double m_LastBossTry = 0;
     double m_LastGrowth = 0;
+    double m_LastClaim = 0;
     bool m_ResultSeen = false;
 };
 
