@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/scroll/ListView.h"
 #include "meta/stages/EliteProgress.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
@@ -15,6 +16,7 @@
 #include "ui/windows/View.h"
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <span>
 
@@ -29,6 +31,8 @@ constexpr double kThinkingTime = 0.5;
 constexpr double kStuckAfter = 12 * 60;
 // Game seconds within which an elite stage, which has no retry, is over one way or the other.
 constexpr double kEliteStageLimit = 5 * 60;
+// Taps on one button of a window that has popped up before the next button is tried.
+constexpr int kTapsPerButton = 4;
 // Game seconds within which what pops up has been tapped away.
 constexpr double kTapThroughLimit = 20;
 // Game seconds of battle between two visits to the growth window.
@@ -44,6 +48,8 @@ constexpr double kClaimEvery = 120;
 constexpr std::string_view kMenu[] = {"battle_more_wnd"};
 constexpr std::string_view kShop[] = {"shop_wnd"};
 constexpr std::string_view kMenuWindows[] = {"battle_more_wnd", "dialy_wnd", "sign_wnd"};
+// Game seconds after its banner within which a stage leaves time for a visit to the growth window or the shop.
+constexpr double kVisitTime = 8;
 // Game seconds within which a window that a tap opens is shown.
 constexpr double kOpeningTime = 5;
 // Game seconds of growing between two challenges of a boss.
@@ -68,26 +74,24 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The button to go on with in a window that has popped up, or null.
-SceneObject* GoOnButton(SceneObject& window) {
-    SceneObject* best = nullptr;
-    size_t bestRank = std::size(kGoOn);
+// The buttons to go on with in a window that has popped up, best first.
+std::vector<SceneObject*> GoOnButtons(SceneObject& window) {
+    std::vector<std::pair<size_t, SceneObject*>> ranked;
     window.ForEach([&](SceneObject& object) {
         const auto* button = object.GetComponent<Button>();
         if (!button || !object.IsActiveInScene() || !button->IsInteractable())
             return;
         const std::string name = Lower(object.Name());
-        for (size_t rank = 0; rank < bestRank; ++rank) {
-            if (name.find(kGoOn[rank]) != std::string::npos) {
-                best = &object;
-                bestRank = rank;
-                return;
-            }
-        }
-        if (!best)
-            best = &object;
+        size_t rank = 0;
+        while (rank < std::size(kGoOn) && name.find(kGoOn[rank]) == std::string::npos)
+            ++rank;
+        ranked.emplace_back(rank, &object);
     });
-    return best;
+    std::ranges::stable_sort(ranked, {}, &std::pair<size_t, SceneObject*>::first);
+    std::vector<SceneObject*> buttons;
+    for (const auto& [rank, object] : ranked)
+        buttons.push_back(object);
+    return buttons;
 }
 
 // The shown cells and windows below `root` whose control bound to `field` is shown too.
@@ -149,6 +153,7 @@ public:
                     std::span<const std::string_view> staying = kEliteMapWindows) {
         const double start = Time();
         while (!done()) {
+            WatchResult();
             if (!DismissPopups(staying))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kTapThroughLimit)
@@ -175,6 +180,8 @@ private:
 
     // Writes down the result on the screen, once; false, as it leaves the bot free to act.
     bool WatchResult() {
+        if (IsShown("battle_start_wnd"))
+            m_StageBegan = Time();
         for (const WindowPtr& window : UIManager::GetWindow("battle_result_wnd")) {
             if (!window->IsShown())
                 continue;
@@ -198,8 +205,21 @@ private:
                 std::ranges::find(kBattleWindows, window->GetWindowName()) != std::end(kBattleWindows) ||
                 std::ranges::find(staying, window->GetWindowName()) != staying.end())
                 continue;
-            if (SceneObject* button = GoOnButton(*window->GetWindowObj())) {
-                m_Script.TapObject(*button);
+            if (window->GetWindowName() == "shop_confirm_wnd" && m_Confirmed != window.get()) {
+                // A purchase that the bot began is confirmed once; when it cannot be paid for, the window is closed.
+                m_Confirmed = window.get();
+                for (const std::string_view pay : {"shop_confirm_wnd/m_free_btn", "shop_confirm_wnd/m_buy_icon"}) {
+                    try {
+                        m_Script.Tap(pay);
+                        return true;
+                    } catch (const Failure&) {
+                    }
+                }
+            }
+            // A window that stays after its best button has been tapped gets the next one, as a person tries.
+            if (const std::vector<SceneObject*> buttons = GoOnButtons(*window->GetWindowObj()); !buttons.empty()) {
+                int& taps = m_PopupTaps[window.get()];
+                m_Script.TapObject(*buttons[static_cast<size_t>(taps++ / kTapsPerButton) % buttons.size()]);
                 return true;
             }
         }
@@ -318,13 +338,13 @@ private:
     // Now and then takes what is free: the shop's free boxes and goods, and, where the menu shows a red dot, the
     // finished tasks and the day's sign-in.
     bool Claim() {
-        if (Time() - m_LastClaim < kClaimEvery || !BattleManager::m_Battle->IsBattleStart() ||
-            !IsShown("battle_main_wnd"))
+        if (Time() - m_LastClaim < kClaimEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights())
             return false;
         m_LastClaim = Time();
         if (Open("battle_main_wnd/m_btnShop", "shop_wnd")) {
-            for (const std::string_view free : {"m_free_btn", "m_free_btn_new1"})
-                TapEvery("shop_wnd", free, kShop);
+            // Free goods, then the boxes that the diamonds pay for.
+            for (const std::string_view take : {"m_free_btn", "m_free_btn_new1", "m_buy_btn", "m_buy_btn_new1"})
+                TapEvery("shop_wnd", take, kShop, take.starts_with("m_buy"));
             Close("shop_wnd/m_btnClose", "shop_wnd", {});
         }
         if (!Open("battle_right_wnd/m_btnMore", "battle_more_wnd"))
@@ -347,18 +367,25 @@ private:
             Close("sign_wnd/m_close_btn", "sign_wnd", kMenu);
         }
         // Either entry closed the menu; a touch on the dimmed map beside it, away from the towers, closes it otherwise.
-        if (IsShown("battle_more_wnd")) {
+        // A feature's banner may come up over it and take the first touches.
+        for (double start = Time(); IsShown("battle_more_wnd"); m_Driver.Wait(kThinkingTime)) {
             m_Script.RunLine("tap 40 300");
-            TapThrough([] { return !IsShown("battle_more_wnd"); }, "battle_more_wnd", kMenu);
+            if (Time() - start > kTapThroughLimit)
+                throw Failure("the menu stays open over {0}", ShownWindows());
         }
         return true;
+    }
+
+    // Early in a stage, once its banner has gone, when no result can come up over the windows that the bot opens.
+    bool IsBetweenFights() const {
+        return IsShown("battle_main_wnd") && !IsShown("battle_start_wnd") && Time() - m_StageBegan < kVisitTime;
     }
 
     // Taps `target` and waits for `window`; false when the target is not there.
     bool Open(std::string_view target, std::string_view window) {
         try {
             m_Script.Tap(target);
-            m_Driver.WaitUntil([window] { return IsShown(window); }, kOpeningTime, window);
+            m_Driver.WaitUntil([this, window] { return WatchResult() || IsShown(window); }, kOpeningTime, window);
             return true;
         } catch (const Failure&) {
             return false;
@@ -374,7 +401,9 @@ private:
 
     // Taps each shown and usable control bound to `field` in `window` once, and taps away what each brings up.
     // The `staying` windows, `window` among them, are left open.
-    void TapEvery(std::string_view window, std::string_view field, std::span<const std::string_view> staying) {
+    // With `boxesOnly`, the goods in the shop's lists are left alone.
+    void TapEvery(std::string_view window, std::string_view field, std::span<const std::string_view> staying,
+                  bool boxesOnly = false) {
         std::vector<const SceneObject*> tapped;
         for (int tap = 0; tap < kMostGrowthSteps && IsShown(window); ++tap) {
             std::vector<ComponentBridge*> found;
@@ -386,7 +415,8 @@ private:
             for (const ComponentBridge* bridge : found) {
                 SceneObject& control = bridge->FindControl(field)->GetObject();
                 const auto* button = control.GetComponent<Button>();
-                if ((!button || button->IsInteractable()) && std::ranges::find(tapped, &control) == tapped.end()) {
+                if ((!button || button->IsInteractable()) && std::ranges::find(tapped, &control) == tapped.end() &&
+                    !(boxesOnly && control.GetComponentInParent<ListView>())) {
                     next = &control;
                     break;
                 }
@@ -407,8 +437,7 @@ private:
     // Now and then, in the growth window, takes every step whose card shows its arrow: a star, a build level, a
     // build position.
     bool Grow() {
-        if (Time() - m_LastGrowth < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() ||
-            !IsShown("battle_main_wnd"))
+        if (Time() - m_LastGrowth < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights())
             return false;
         m_LastGrowth = Time();
         try {
@@ -432,8 +461,57 @@ private:
             if (!TakeGrowthStep())
                 break;
         }
+        EquipChips();
         TapThrough([] { return !IsShown("tower_growup_wnd"); }, "the growth window to close", {});
         return true;
+    }
+
+    // Fills each open, empty chip slot on show with the first chip that fits it.
+    void EquipChips() {
+        std::vector<const SceneObject*> tried;
+        for (int step = 0; step < kMostGrowthSteps; ++step) {
+            std::vector<ComponentBridge*> empty;
+            for (const WindowPtr& window : UIManager::GetWindow("tower_growup_wnd")) {
+                if (window->IsShown())
+                    CollectShown(*window->GetWindowObj(), "m_imgAdd", empty);
+            }
+            const auto untried = std::ranges::find_if(empty, [&](const ComponentBridge* slot) {
+                const Component* button = slot->FindControl("m_btnPieces");
+                return button && std::ranges::find(tried, &button->GetObject()) == tried.end();
+            });
+            if (untried == empty.end())
+                return;
+            SceneObject& slot = (*untried)->FindControl("m_btnPieces")->GetObject();
+            tried.push_back(&slot);
+            try {
+                m_Script.TapObject(slot);
+                m_Driver.WaitUntil([] { return IsShown("tower_pieces_equip_wnd"); }, kOpeningTime, "the chips");
+            } catch (const Failure&) {
+                continue;
+            }
+            if (SceneObject* chip = FittingChip()) {
+                m_Script.TapObject(*chip);
+                m_Script.Tap("tower_pieces_equip_wnd/m_btnOK");
+            }
+            constexpr std::string_view kEquipping[] = {"full_window_wnd", "tower_growup_wnd", "tower_pieces_equip_wnd"};
+            TapThrough([kEquipping] { return !OpensAbove(kEquipping); }, "the chips", kEquipping);
+            Close("tower_pieces_equip_wnd/m_btnClose", "tower_pieces_equip_wnd", kGrowthWindows);
+        }
+    }
+
+    // The first chip on show in the equipment window that is not locked out of the slot.
+    static SceneObject* FittingChip() {
+        std::vector<ComponentBridge*> chips;
+        for (const WindowPtr& window : UIManager::GetWindow("tower_pieces_equip_wnd")) {
+            if (window->IsShown())
+                CollectShown(*window->GetWindowObj(), "m_btnChoose", chips);
+        }
+        for (const ComponentBridge* chip : chips) {
+            const Component* lock = chip->FindControl("m_imgLock");
+            if (!lock || !lock->GetObject().IsActiveInScene())
+                return &chip->FindControl("m_btnChoose")->GetObject();
+        }
+        return nullptr;
     }
 
     // In the window of the card just tapped, pays for the step and closes what follows.
@@ -488,6 +566,12 @@ private:
     double m_LastBossTry = 0;
     double m_LastGrowth = 0;
     double m_LastClaim = 0;
+    // Taps so far on each window that has popped up, to be compared only.
+    std::map<const UIAbstract*, int> m_PopupTaps;
+    // When the banner of the running stage was last seen.
+    double m_StageBegan = -kVisitTime;
+    // The confirmation of a purchase that has been answered, to be compared only.
+    const UIAbstract* m_Confirmed = nullptr;
     bool m_ResultSeen = false;
 };
 
