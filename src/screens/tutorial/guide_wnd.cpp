@@ -15,6 +15,8 @@ namespace {
 const RegisterWindow<guide_wnd, v_guide_wnd> s_Window;
 
 constexpr int kRelayoutMs = 150;
+// Between the note and the edge of the screen.
+constexpr float kMargin = 16;
 // A hole around an object of the map takes in the object whatever its size.
 constexpr float kWorldHole = 2000;
 constexpr Color kClickTint{0, 0, 0, 0.8f};
@@ -31,6 +33,16 @@ void SetAnchored(Component* control, Vec2 position) {
 }
 
 } // namespace
+
+Vec2 guide_wnd::KeepOnScreen(Vec2 reference) const {
+    const RectTransform* content = m_WindowContent;
+    const RectTransform* box = m_View.m_imgDesc ? RectOf(&m_View.m_imgDesc->GetObject()) : nullptr;
+    if (!content || !box)
+        return reference;
+    const float room = std::max(0.0f, (content->Size().x - box->Size().x) / 2 - kMargin);
+    reference.x = std::clamp(reference.x, -room, room);
+    return reference;
+}
 
 void guide_wnd::OnInitComponent() {
     m_View.InitComponent(m_WinObj);
@@ -188,7 +200,7 @@ void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
             }
         }
     }
-    SetAnchored(m_View.m_desc_rect, reference.value_or(Vec2(0)));
+    SetAnchored(m_View.m_desc_rect, KeepOnScreen(reference.value_or(Vec2(0))));
     RenderAPI::SetTextLan(m_View.m_txtDesc, cfg.t_desc);
     SetAnchored(m_View.m_imgDesc, Vec2(static_cast<float>(cfg.t_desc_x), static_cast<float>(cfg.t_desc_y)));
     if (mask) {

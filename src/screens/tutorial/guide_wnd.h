@@ -57,6 +57,8 @@ private:
     void Show();
     std::optional<Vec2> PositionOf(const SceneObject* target, bool ui, const Camera* camera) const;
     std::optional<Vec2> ToScreen(Vec2 content) const;
+    // Where the note goes beside a point, so that all of it is on the screen.
+    Vec2 KeepOnScreen(Vec2 reference) const;
 
     v_guide_wnd m_View;
     Handle<RectTransform> m_WindowContent;
