@@ -254,14 +254,16 @@ void GuideSteps::Check(int featureId) {
         Show(offer);
 }
 
-bool GuideSteps::PointAt(int step, const Component* target, bool pause, bool update) {
+bool GuideSteps::PointAt(int step, const SceneObject* target, bool pause, bool update) {
     GuideManager& guide = GuideManager::GetInstance();
-    if (!guide.IsGuideIdInGroup(step) || !target)
+    // A window that draws itself again asks again; each step is shown once a run.
+    if (!guide.IsEnable() || !guide.IsGuideIdInGroup(step) || !target || State().shown.contains(step))
         return false;
     const bool queued = guide.AddStep(
-        step, [target](GuideStep& queuedStep) { queuedStep.m_Target0 = &target->GetObject(); }, update);
+        step, [target](GuideStep& queuedStep) { queuedStep.m_Target0 = const_cast<SceneObject*>(target); }, update);
     if (!queued)
         return false;
+    State().shown.insert(step);
     if (pause)
         BattleManager::Pause();
     guide.StartSteps();

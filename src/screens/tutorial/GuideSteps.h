@@ -38,7 +38,14 @@ public:
 
     // Points step `step` of group `group` at a control, when that group is current; `pause` holds the battle while
     // it is shown. True when the step was queued.
-    static bool PointAt(int step, const Component* target, bool pause, bool update = false);
+    static bool PointAt(int step, const SceneObject* target, bool pause, bool update = false);
+    static bool PointAt(int step, const Component* target, bool pause, bool update = false) {
+        return PointAt(step, target ? &target->GetObject() : nullptr, pause, update);
+    }
+    // As `PointAt`, for a button that is shown only when it can be used.
+    static bool PointAtShown(int step, const Component* target, bool pause) {
+        return target && target->GetObject().IsActive() && PointAt(step, target, pause);
+    }
 
     static Handle<SceneObject> ObjectOf(const Component* control) { return control ? &control->GetObject() : nullptr; }
     // Whether the save holds the feature as open.
