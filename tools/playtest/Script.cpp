@@ -26,6 +26,9 @@
 namespace spire {
 namespace {
 
+// Long enough for a stage to be won before its next lesson.
+constexpr double kGuideWaitSeconds = 180;
+
 Vec2 PixelAt(const std::vector<std::string_view>& arguments, size_t first) {
     return {ParseField<float>(arguments[first]), ParseField<float>(arguments[first + 1])};
 }
@@ -318,7 +321,7 @@ void Script::FollowGuide(const Arguments& arguments) {
                 points = guide ? guide->PointedAt() : std::vector<Vec2>{};
                 return !points.empty();
             },
-            30, "the tutorial to point at something");
+            kGuideWaitSeconds, "the tutorial to point at something");
         if (points.size() == 1)
             m_Driver.Tap(Screen::ToWindow(points[0]));
         else

@@ -71,6 +71,17 @@ void BuyStep(int id, const Component* buyButton, const std::function<bool()>& ca
     });
 }
 
+// Where the arrow of a drag from any tower starts: the first idle position that holds one.
+PlacementArea* AnyIdleTower() {
+    PlacementManager* placement = PlacementManager::Current();
+    const auto* idle = placement ? placement->GetPlacementAreas(PlacementArea::PlacementType::IdleArea) : nullptr;
+    if (!idle)
+        return nullptr;
+    const auto found =
+        std::ranges::find_if(*idle, [](const Handle<PlacementArea>& area) { return area && area->HoldsTower(); });
+    return found == idle->end() ? nullptr : found->Get();
+}
+
 // A drag from position `from` (any, for `kNone`) to `to`; it ends once `done` holds after a drop.
 void DragStep(int id, int from, int to, std::function<bool()> done, bool last) {
     GuideManager::GetInstance().AddStep(id, [id, from, to, done = std::move(done), last](GuideStep& step) {
@@ -78,7 +89,8 @@ void DragStep(int id, int from, int to, std::function<bool()> done, bool last) {
         step.m_Click = false;
         step.m_WorldCamera = TowerMover::GetCamera();
         const auto place = [&step, from, to] {
-            PlacementArea* start = Area(from == kNone ? to : from);
+            PlacementArea* start = from == kNone ? AnyIdleTower() : Area(from);
+            start = start ? start : Area(to);
             PlacementArea* end = Area(to);
             step.m_Target0 = start ? &start->GetObject() : nullptr;
             step.m_Target1 = end ? &end->GetObject() : nullptr;
@@ -205,12 +217,7 @@ void GuideSteps::RunStageTutorial(int stage, const Component* buyButton, std::fu
     } else {
         if (TowerMover* mover = TowerMover::Current())
             mover->OnFocusChanged(false);
-        PlacementManager* placement = PlacementManager::Current();
-        const auto* idle = placement ? placement->GetPlacementAreas(PlacementArea::PlacementType::IdleArea) : nullptr;
-        const bool anyIdle = idle && std::ranges::any_of(*idle, [](const Handle<PlacementArea>& area) {
-                                 return area && area->HoldsTower();
-                             });
-        if (!anyIdle)
+        if (!AnyIdleTower())
             BuyStep(200, buyButton, canBuy);
         DragStep(
             201, kNone, 17, [] { return TowerOn(17) != nullptr; }, true);
