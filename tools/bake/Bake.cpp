@@ -4,6 +4,7 @@
 #include "bake/Cooker.h"
 #include "bake/ShippedFolder.h"
 #include "bake/ShippedLayout.h"
+#include "bake/checks/ContentChecks.h"
 #include "bake/source/ContentFolder.h"
 #include "engine/Engine.h"
 #include "engine/io/BundleManifest.h"
@@ -81,6 +82,12 @@ public:
         CookBundles();
         WriteManifest();
         LoadEverything();
+        CheckContent(m_Options.content, m_Content, [this](const std::string& bundle, std::string_view asset) {
+            const std::string prefix = Format("{0}.", asset);
+            const auto& entries = (*BundlesOf(bundle).Open(bundle))->File().entries;
+            const auto named = entries.lower_bound(prefix);
+            return named != entries.end() && named->first.starts_with(prefix);
+        });
         WriteUpdateFiles();
         m_Out.RemoveLeftovers();
     }
@@ -169,7 +176,7 @@ private:
         Resources::SetFolder(m_Out.PathOf(kResources));
         std::vector<std::shared_ptr<Bundle>> bundles{*m_Baked.Open(std::string(kManifestBundle))};
         for (const auto& [id, source] : m_Content.bundles)
-            bundles.push_back(*(Resources::IsBuiltIn(id) ? Resources::Bundles() : m_Baked).Open(id));
+            bundles.push_back(*BundlesOf(id).Open(id));
 
         ForEachInParallel(bundles.size(), [&](size_t i) { bundles[i]->DecodeAhead(); });
         for (const auto& bundle : bundles) {
@@ -179,6 +186,8 @@ private:
             }
         }
     }
+
+    BundleFolder& BundlesOf(const std::string& id) { return Resources::IsBuiltIn(id) ? Resources::Bundles() : m_Baked; }
 
     void WriteUpdateFiles() {
         std::string list;

@@ -1,0 +1,21 @@
+// What the tables name, checked against each other and against the bundles, before anything is cooked.
+#pragma once
+
+#include "bake/source/ContentFolder.h"
+
+#include <functional>
+#include <span>
+
+namespace spire {
+
+// Throws a `Failure` that names the table's file and line, or the template's, for the first fault found: a text,
+// sound, item, reward, bullet, monster, tower, path, build position or bundle that is named but does not exist; a
+// text that lacks a language or whose languages differ in their placeholders.
+// `hasAsset` tells whether a cooked bundle holds an asset of that name.
+using HasAsset = std::function<bool(const std::string& bundle, std::string_view asset)>;
+void CheckContent(const std::string& folder, const Content& content, const HasAsset& hasAsset);
+
+// The texts that code names, by their ids, checked against the text table of `folder`.
+void CheckTextIds(const std::string& folder, std::span<const int> ids, std::string_view namedBy);
+
+} // namespace spire
