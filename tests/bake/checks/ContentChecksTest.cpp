@@ -54,9 +54,12 @@ protected:
     std::string Check() const {
         try {
             const std::string folder = m_Folder.Path("content");
-            CheckContent(folder, ReadContentFolder(folder), [](const std::string& bundle, std::string_view asset) {
-                return bundle == "sound/controls" && asset == "click";
-            });
+            CheckContent(
+                folder, ReadContentFolder(folder),
+                {.hasAsset = [](const std::string& bundle,
+                                std::string_view asset) { return bundle == "sound/controls" && asset == "click"; },
+                 // The Korean font lacks the snowman.
+                 .hasGlyph = [](char32_t character, int language) { return character != U'☃' || language != 3; }});
             return "";
         } catch (const Failure& failure) {
             return failure.what();
@@ -95,6 +98,8 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
          "1,星,{0} stars,星{0},별 {0}개\n", "text 1 in t_content_cn has other placeholders than in t_content_en"},
         {"t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr",
          "1,{0}星,{0} stars,星{1},별 {0}개\n", "text 1 in t_content_jp has other placeholders"},
+        {"t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr", "1,{0}☃,{0} ☃,☃{0},☃ {0}개\n",
+         "text 1 in t_content_kr: no font has \"☃\" (U+2603)"},
     };
     for (const Case& broken : cases) {
         const std::string good = m_Folder.Read(Format("content/tables/{0}.csv", broken.table));

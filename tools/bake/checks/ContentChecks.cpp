@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -192,10 +193,16 @@ std::set<int> NumberedNames(const Element& root, std::string_view prefix) {
     return ids;
 }
 
+std::string CodePoint(char32_t character) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
+    return text;
+}
+
 class Checker {
 public:
-    Checker(const std::string& folder, const Content& content, const HasAsset& hasAsset)
-        : m_Content(content), m_HasAsset(hasAsset) {
+    Checker(const std::string& folder, const Content& content, const CookedContent& cooked)
+        : m_Content(content), m_Cooked(cooked) {
         // A folder without tables has only its templates to check.
         if (!Files::Exists(Files::Join(folder, "tables/t_tableBean.csv")))
             return;
@@ -242,6 +249,12 @@ private:
                 if (Placeholders(text) != english)
                     throw Failure("{0}:{1}: text {2} in {3} has other placeholders than in t_content_en", texts.where,
                                   row.line, id, texts.columns[language]);
+                for (const char32_t character : m_Cooked.hasGlyph ? DecodeUtf8(text) : U"") {
+                    if (character >= U' ' && !m_Cooked.hasGlyph(character, static_cast<int>(language - 1)))
+                        throw Failure("{0}:{1}: text {2} in {3}: no font has \"{4}\" ({5})", texts.where, row.line, id,
+                                      texts.columns[language], EncodeUtf8(std::u32string(1, character)),
+                                      CodePoint(character));
+                }
             }
         }
     }
@@ -256,7 +269,7 @@ private:
             const BundleSource* bundle = Bundle(row.cells.size() > 3 ? row.cells[3] : "");
             if (!bundle)
                 continue; // named in the row's bundle column, which fails on its own
-            if (!m_HasAsset(bundle->id, asset))
+            if (!m_Cooked.hasAsset(bundle->id, asset))
                 throw Failure("{0}:{1}: sound {2}: there is no \"{3}\" in the bundle {4}", sounds.where, row.line, id,
                               asset, bundle->id);
         }
@@ -381,15 +394,15 @@ private:
     }
 
     const Content& m_Content;
-    const HasAsset& m_HasAsset;
+    const CookedContent& m_Cooked;
     std::map<std::string, Table, std::less<>> m_Tables;
     const BundleSource* m_Scene = nullptr;
 };
 
 } // namespace
 
-void CheckContent(const std::string& folder, const Content& content, const HasAsset& hasAsset) {
-    Checker(folder, content, hasAsset).Run();
+void CheckContent(const std::string& folder, const Content& content, const CookedContent& cooked) {
+    Checker(folder, content, cooked).Run();
 }
 
 void CheckTextIds(const std::string& folder, std::span<const int> ids, std::string_view namedBy) {
