@@ -110,9 +110,24 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
     EXPECT_EQ(Check(), "");
 }
 
-TEST_F(ContentChecksTest, ATemplateThatNamesAMissingTextFailsAtItsLine) {
+TEST_F(ContentChecksTest, ATemplateThatNamesAMissingTextOrAnotherWindowsViewFailsAtItsLine) {
     Source("ui/a_wnd.xml", "<bundle><rect>\n<ZUIText textId=\"5\"/></rect></bundle>");
     EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("there is no text 5")));
+
+    Source("ui/a_wnd.xml", "<bundle><rect>\n<ComponentBridge view=\"v_b_wnd\"/></rect></bundle>");
+    EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("binds v_b_wnd and not v_a_wnd")));
+    Source("ui/a_wnd.xml", "<bundle><rect><ComponentBridge view=\"v_a_wnd\"/>\n<rect><ComponentBridge "
+                           "view=\"v_a_wnd::v_cell\"/></rect></rect></bundle>");
+    EXPECT_EQ(Check(), "");
+}
+
+// The loader builds a view's control list from its fields, in their order, by name and class.
+TEST_F(ContentChecksTest, BakeRefusesATemplateThatLacksAFieldOfItsView) {
+    Source("ui/setting_wnd.xml", "<bundle><rect>\n<ComponentBridge view=\"v_setting_wnd\"/>\n"
+                                 "<rect name=\"btnClose\"/></rect></bundle>");
+    EXPECT_THAT(Bake({.content = m_Folder.Path("content"), .out = m_Folder.Path("out")}).Error(),
+                AllOf(StartsWith("content/ui/setting_wnd.xml:2: "),
+                      HasSubstr("no object has the name and the class of v_setting_wnd::m_btnClose")));
 }
 
 TEST_F(ContentChecksTest, BakeRefusesABrokenTableAndWritesNoFileList) {

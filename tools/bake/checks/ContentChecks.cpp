@@ -222,8 +222,10 @@ public:
             for (const auto& [id, row] : table.rows)
                 CheckRow(stem, table, id, row);
         }
-        for (const auto& [id, bundle] : m_Content.bundles)
+        for (const auto& [id, bundle] : m_Content.bundles) {
             CheckTemplateTexts(bundle.root);
+            CheckWindowView(id, bundle.root);
+        }
     }
 
 private:
@@ -375,6 +377,26 @@ private:
         const Table::Row* row = TableOf("t_globalBean") ? TableOf("t_globalBean")->Find(setting) : nullptr;
         m_Scene = row && row->cells.size() > 1 ? Bundle(row->cells[1]) : nullptr;
         return m_Scene != nullptr;
+    }
+
+    // A window's template binds the window's own view, if any: `ui/shop_wnd` names `v_shop_wnd` first.
+    static void CheckWindowView(std::string_view id, const Element& root) {
+        if (!id.starts_with("ui/") || !id.ends_with("_wnd"))
+            return;
+        const std::string view = Format("v_{0}", id.substr(3));
+        const auto first = [](const auto& self, const Element& element) -> const Element* {
+            if (element.name == "ComponentBridge")
+                return &element;
+            for (const Element& child : element.children) {
+                if (const Element* found = self(self, child))
+                    return found;
+            }
+            return nullptr;
+        };
+        const Element* bridge = first(first, root);
+        // Some windows find their few controls by name, and have no view.
+        if (bridge && bridge->Get("view", "") != view)
+            throw bridge->Error("the window's template binds {0} and not {1}", bridge->Get("view", ""), view);
     }
 
     // The texts that templates name.
