@@ -139,17 +139,33 @@ TEST_F(ContentChecksTest, BakeRefusesABrokenTableAndWritesNoFileList) {
     EXPECT_FALSE(Files::Exists(m_Folder.Path("out/filelist.json")));
 }
 
-// Every text id of the code's list stands in the shipped table.
-TEST(ShippedContentChecks, EveryTextThatTheCodeNamesExists) {
-    const std::string list = *Files::Read(SourcePath("src/config/TextId.h"));
+// The ids of the constants `kName = id;` in a source file, which its comment may say more of.
+std::vector<int> ConstantsOf(const std::string& path) {
+    const std::string code = *Files::Read(path);
     const std::regex constant(R"(constexpr int k\w+ = (\d+);)");
     std::vector<int> ids;
-    for (auto match = std::sregex_iterator(list.begin(), list.end(), constant); match != std::sregex_iterator();
+    for (auto match = std::sregex_iterator(code.begin(), code.end(), constant); match != std::sregex_iterator();
          ++match)
         ids.push_back(std::stoi((*match)[1]));
-    ASSERT_GT(ids.size(), 50u);
-    EXPECT_NO_THROW(CheckTextIds(SourcePath("content"), ids, "src/config/TextId.h"));
-    EXPECT_THROW(CheckTextIds(SourcePath("content"), std::vector{1899999}, "here"), Failure);
+    return ids;
+}
+
+TEST(ShippedContentChecks, EveryTextSoundAndItemThatTheCodeNamesExists) {
+    const std::pair<std::string_view, std::string_view> lists[] = {
+        {"src/config/TextId.h", "t_languageBean"},
+        {"src/config/Items.h", "t_itemBean"},
+        {"src/ui/common/CommonSounds.h", "t_soundBean"},
+        {"src/meta/rewards/MetaSounds.h", "t_soundBean"},
+        {"src/battle/award/BattleSounds.h", "t_soundBean"},
+        {"src/screens/growth/pieces/PieceSounds.h", "t_soundBean"},
+        {"src/screens/growth/tower/GrowthSounds.h", "t_soundBean"},
+    };
+    for (const auto& [list, table] : lists) {
+        const std::vector<int> ids = ConstantsOf(SourcePath(list));
+        EXPECT_FALSE(ids.empty()) << list;
+        EXPECT_NO_THROW(CheckIds(SourcePath("content"), table, ids, list));
+    }
+    EXPECT_THROW(CheckIds(SourcePath("content"), "t_soundBean", std::vector{99999}, "here"), Failure);
 }
 
 } // namespace

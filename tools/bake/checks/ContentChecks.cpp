@@ -427,11 +427,11 @@ void CheckContent(const std::string& folder, const Content& content, const Cooke
     Checker(folder, content, cooked).Run();
 }
 
-void CheckTextIds(const std::string& folder, std::span<const int> ids, std::string_view namedBy) {
-    const Table texts = ReadTable(folder, "t_languageBean");
+void CheckIds(const std::string& folder, std::string_view stem, std::span<const int> ids, std::string_view namedBy) {
+    const Table table = ReadTable(folder, stem);
     for (const int id : ids) {
-        if (!texts.Find(id))
-            throw Failure("{0}: there is no text {1} in {2}", namedBy, id, texts.where);
+        if (!table.Find(id))
+            throw Failure("{0}: there is no row {1} in {2}", namedBy, id, table.where);
     }
 }
 

@@ -21,7 +21,7 @@ struct CookedContent {
 };
 void CheckContent(const std::string& folder, const Content& content, const CookedContent& cooked);
 
-// The texts that code names, by their ids, checked against the text table of `folder`.
-void CheckTextIds(const std::string& folder, std::span<const int> ids, std::string_view namedBy);
+// The rows that code names, by their ids, checked against the table `stem` of `folder`.
+void CheckIds(const std::string& folder, std::string_view stem, std::span<const int> ids, std::string_view namedBy);
 
 } // namespace spire
