@@ -20,7 +20,7 @@ protected:
     ContentChecksTest() {
         Table("t_tableBean", "t_id,t_csv",
               "1,t_tableBean\n2,t_languageBean\n3,t_globalBean\n4,t_mapBean\n5,t_monsterBean\n6,t_itemBean\n"
-              "7,t_rewardBean\n8,t_soundBean\n");
+              "7,t_rewardBean\n8,t_soundBean\n9,t_piecesBean\n");
         Table("t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr",
               "1,{0}星,{0} stars,星{0},별 {0}개\n2,草地,Meadow,草原,초원\n");
         Table("t_globalBean", "t_id,t_string,t_int", "1,,18\n101,scenes/meadow.jpg,0\n");
@@ -34,6 +34,7 @@ protected:
         Table("t_rewardBean", "t_id,t_fixed_reward,t_reward_group1,t_reward_group2,t_reward_group3",
               "1,9002+5,9002+1+40,,\n");
         Table("t_soundBean", "t_id,t_name,t_res_assetname,t_res_abname", "1,a button,click,sound/controls.jpg\n");
+        Table("t_piecesBean", "t_id,t_param1", "900201,1\n900202,1\n");
         Source("scenes/meadow.xml", R"(<bundle><node><node name="paths"><node name="path_0"/></node>
             <node name="areas"><node name="area_17"/><node name="area_18"/></node></node></bundle>)");
         Source("monsters/gloop.xml", "<bundle><node/></bundle>");
@@ -86,6 +87,9 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
         {"t_mapBean", map, "1,3,101,,,,,\n", "t_mapBean.csv:5: t_name: there is no text 3"},
         {"t_mapBean", map, "1,2,101,,boxes/silver.jpg,,,\n", "t_boss_award: there is no bundle boxes/silver.jpg"},
         {"t_mapBean", map, "1,2,101,,,,7,\n", "t_award_tech: there is no reward 7"},
+        {"t_itemBean", "t_id,t_name,t_icon,t_desc,t_eff_id,t_show_in_shop", "9002,2,boxes/gold.jpg,2,0,9002+1|9005+1\n",
+         "t_itemBean.csv:5: t_show_in_shop: there is no item 9005"},
+        {"t_piecesBean", "t_id,t_param1", "900201,1\n900501,1\n", "t_piecesBean.csv:6: t_id: there is no item 9005"},
         {"t_rewardBean", "t_id,t_fixed_reward,t_reward_group1,t_reward_group2,t_reward_group3",
          "1,9002+5,9002+1+40|9003+1+40,,\n", "t_rewardBean.csv:5: t_reward_group1: there is no item 9003"},
         {"t_globalBean", "t_id,t_string,t_int", "1,,18\n101,scenes/desert.jpg,0\n",

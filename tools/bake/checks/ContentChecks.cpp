@@ -66,6 +66,7 @@ enum class Kind {
     Sound,
     Task,
     Goods,
+    Stage,
     Path,
     Position
 };
@@ -77,11 +78,14 @@ struct KindName {
 };
 
 constexpr KindName kKinds[] = {
-    {'_', Kind::None, ""},       {'t', Kind::Text, "text"},     {'b', Kind::Bundle, "bundle"},
-    {'s', Kind::Scene, "scene"}, {'i', Kind::Item, "item"},     {'r', Kind::Reward, "reward"},
-    {'x', Kind::Box, "box"},     {'u', Kind::Bullet, "bullet"}, {'m', Kind::Monster, "monster"},
-    {'w', Kind::Tower, "tower"}, {'a', Kind::Sound, "sound"},   {'k', Kind::Task, "task"},
-    {'g', Kind::Goods, "goods"}, {'p', Kind::Path, "path"},     {'o', Kind::Position, "build position"},
+    {'_', Kind::None, ""},           {'t', Kind::Text, "text"},
+    {'b', Kind::Bundle, "bundle"},   {'s', Kind::Scene, "scene"},
+    {'i', Kind::Item, "item"},       {'r', Kind::Reward, "reward"},
+    {'x', Kind::Box, "box"},         {'u', Kind::Bullet, "bullet"},
+    {'m', Kind::Monster, "monster"}, {'w', Kind::Tower, "tower"},
+    {'a', Kind::Sound, "sound"},     {'k', Kind::Task, "task"},
+    {'g', Kind::Goods, "goods"},     {'n', Kind::Stage, "stage"},
+    {'p', Kind::Path, "path"},       {'o', Kind::Position, "build position"},
 };
 
 const KindName& KindOf(char letter) {
@@ -101,6 +105,8 @@ struct Reference {
     // Only these rows, when given.
     int firstId = 0;
     int lastId = 0;
+    // Of a row's id that is made of another's and a number below this, such as item id * 100 + level.
+    int madeOf = 0;
 };
 
 constexpr Reference kReferences[] = {
@@ -117,6 +123,7 @@ constexpr Reference kReferences[] = {
     {"t_elitelevelBean", "t_award_tech_1", "r"},
     {"t_elitelevelBean", "t_use_towers", "w__o"},
     {"t_elitelevelBean", "t_award_tech_2", "r"},
+    {"t_elitelevelBean", "t_normal_stage", "n"},
     {"t_globalBean", "t_string", "b", 18, 18},
     {"t_globalBean", "t_string", "b", 101, 199},
     {"t_goods", "t_group", "g*"},
@@ -141,6 +148,7 @@ constexpr Reference kReferences[] = {
     {"t_monsterBean", "t_shape_text", "t"},
     {"t_monsterBean", "t_describe_text", "t"},
     {"t_monsterBean", "t_dead_eff", "b"},
+    {"t_piecesBean", "t_id", "i", 0, 0, 100},
     {"t_piecesBean", "t_param1", "t"},
     {"t_rewardBean", "t_fixed_reward", "i_"},
     {"t_rewardBean", "t_reward_group1", "i__"},
@@ -166,6 +174,7 @@ constexpr Reference kReferences[] = {
     {"t_towerBean", "t_unlock", "w_"},
     {"t_towerBean", "t_sound", "a"},
     {"t_towerMasterBean", "t_desc", "t"},
+    {"t_towerUpBean", "t_id", "w", 0, 0, 100},
 };
 
 // The placeholders of a text, such as "{0}", as a set.
@@ -290,7 +299,9 @@ private:
                 if (column == table.columns.end())
                     throw Failure("{0}:2: there is no column {1}", table.where, reference.column);
                 const size_t index = static_cast<size_t>(column - table.columns.begin());
-                if (index < row.cells.size())
+                if (index < row.cells.size() && reference.madeOf != 0)
+                    CheckCell(table, row, reference, std::to_string(id / reference.madeOf));
+                else if (index < row.cells.size())
                     CheckCell(table, row, reference, row.cells[index]);
             }
         }
@@ -359,6 +370,8 @@ private:
             return HasRow("t_taskBean", *id);
         case Kind::Goods:
             return HasRow("t_shop", *id);
+        case Kind::Stage:
+            return HasRow("t_mapBean", *id);
         case Kind::Scene:
             return EnterScene(*id);
         case Kind::Path:
