@@ -3,6 +3,7 @@
 
 #include "engine/core/Strings.h"
 #include "support/Paths.h"
+#include "ui/windows/UIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -170,6 +171,13 @@ TEST(ShippedContentChecks, EveryTextSoundAndItemThatTheCodeNamesExists) {
         EXPECT_NO_THROW(CheckIds(SourcePath("content"), table, ids, list));
     }
     EXPECT_THROW(CheckIds(SourcePath("content"), "t_soundBean", std::vector{99999}, "here"), Failure);
+}
+
+// A window is opened by its class, which names its template.
+TEST(ShippedContentChecks, EveryWindowClassHasItsTemplate) {
+    ASSERT_GT(UIManager::RegisteredClasses().size(), 30u);
+    for (const std::string_view name : UIManager::RegisteredClasses())
+        EXPECT_TRUE(Files::Exists(SourcePath(Format("content/ui/{0}.xml", ToLower(name))))) << name;
 }
 
 } // namespace
