@@ -115,9 +115,11 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
     EXPECT_EQ(Check(), "");
 }
 
-TEST_F(ContentChecksTest, ATemplateThatNamesAMissingTextOrAnotherWindowsViewFailsAtItsLine) {
+TEST_F(ContentChecksTest, ATemplateThatNamesAMissingRowOrAnotherWindowsViewFailsAtItsLine) {
     Source("ui/a_wnd.xml", "<bundle><rect>\n<ZUIText textId=\"5\"/></rect></bundle>");
     EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("there is no text 5")));
+    Source("ui/a_wnd.xml", "<bundle><rect>\n<BoomEff sound=\"7\"/></rect></bundle>");
+    EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("there is no sound 7")));
 
     Source("ui/a_wnd.xml", "<bundle><rect>\n<ComponentBridge view=\"v_b_wnd\"/></rect></bundle>");
     EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("binds v_b_wnd and not v_a_wnd")));

@@ -232,7 +232,7 @@ public:
                 CheckRow(stem, table, id, row);
         }
         for (const auto& [id, bundle] : m_Content.bundles) {
-            CheckTemplateTexts(bundle.root);
+            CheckTemplateRows(bundle.root);
             CheckWindowView(id, bundle.root);
         }
     }
@@ -413,19 +413,27 @@ private:
     }
 
     // The texts that templates name.
-    void CheckTemplateTexts(const Element& element) const {
-        if (element.name == "ZUIText") {
-            const std::string id = element.Get("textId", "");
-            if (!id.empty() && !TextExists(id))
-                throw element.Error("there is no text {0} in content/tables/t_languageBean.csv", id);
+    // The rows that components of templates name by their id.
+    struct ComponentReference {
+        std::string_view component;
+        std::string_view attribute;
+        std::string_view table;
+        std::string_view noun;
+    };
+    static constexpr ComponentReference kComponentReferences[] = {
+        {"ZUIText", "textId", "t_languageBean", "text"},
+        {"BoomEff", "sound", "t_soundBean", "sound"},
+    };
+
+    void CheckTemplateRows(const Element& element) const {
+        for (const auto& [component, attribute, table, noun] : kComponentReferences) {
+            const std::string value = element.name == component ? element.Get(attribute, "") : "";
+            const std::optional<int> id = ParseNumber<int>(value);
+            if (!value.empty() && (!id || (*id != 0 && !HasRow(table, *id))))
+                throw element.Error("there is no {0} {1} in content/tables/{2}.csv", noun, value, table);
         }
         for (const Element& child : element.children)
-            CheckTemplateTexts(child);
-    }
-
-    bool TextExists(std::string_view textId) const {
-        const std::optional<int> id = ParseNumber<int>(textId);
-        return id && (*id == 0 || HasRow("t_languageBean", *id));
+            CheckTemplateRows(child);
     }
 
     const Content& m_Content;
