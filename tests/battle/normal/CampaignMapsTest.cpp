@@ -110,7 +110,6 @@ TEST_F(CampaignMapsTest, EveryMapHasThePositionIdsThatTheBattleNamesAndItsPathsE
         ASSERT_FALSE(map.pathEnds.empty());
         for (size_t id = 0; id < map.pathEnds.size(); ++id)
             EXPECT_LT(Distance(map.pathEnds[id], map.spire), kSpireRadius) << "path " << id << " ends outside";
-
     }
 }
 
