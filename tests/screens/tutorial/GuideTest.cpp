@@ -1,7 +1,9 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/mover/TowerMover.h"
 #include "battle/placement/PlacementArea.h"
+#include "framework/events/EventHF.h"
 #include "framework/save/SaveManager.h"
+#include "meta/shop/ShopManager.h"
 #include "screens/battle/battle_main_wnd.h"
 #include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/GuideSteps.h"
@@ -39,6 +41,17 @@ protected:
         m_Guide.Test(step / 100);
         ASSERT_TRUE(GuideSteps::PointAt(step, In(m_Hud, button).GetComponent<Button>(), pause));
         ASSERT_TRUE(StepUntil([&] { return Window() && !Window()->PointedAt().empty(); }));
+    }
+
+    // Taps where the tutorial points, once it points; the step shown then.
+    int FollowPointer() {
+        EXPECT_TRUE(StepUntil([&] { return Window() && !Window()->PointedAt().empty(); })) << m_Guide.GetCurrentId();
+        const int step = m_Guide.GetCurrentId();
+        const std::vector<Vec2> points = Window()->PointedAt();
+        if (!points.empty())
+            Tap(points.front() - Screen::Size() / 2.f);
+        Wait(0.3);
+        return step;
     }
 
     std::shared_ptr<save_all> m_Save = std::make_shared<save_all>();
@@ -178,6 +191,28 @@ TEST_F(GuideTest, AFeatureStepWaitsForItsGroupAndAPausingStepThatCannotBeQueuedL
     TapOn(In(m_Hud, "btnGain"));
     EXPECT_EQ(m_Guide.GetCurGroup(), 4);
     EXPECT_EQ(BattleManager::GetPlayState(), PlayState::Play);
+}
+
+TEST_F(GuideTest, TheShopsLessonLeadsThroughTheFreeBoxAndBackToTheTowers) {
+    ShopManager::Init(true);
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::商店)] = true;
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::炮塔)] = true;
+    m_Guide.Test(5);
+    EventHF::GetInstance().OnFuncOpen(static_cast<int>(FuncId::商店));
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i) {
+        shown.push_back(FollowPointer());
+        // The box takes its time to open before it can be closed.
+        Wait(shown.back() == 502 ? 2.5 : 0.5);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{500, 501, 502, 503, 504}));
+    EXPECT_TRUE(UIManager::GetWindow("shop_wnd").empty() || !UIManager::GetWindow("shop_wnd").front()->IsShown());
+    EXPECT_GT(ShopManager::GetGoodsData(ShopManager::GetGoodsListByType(ShopManager::GOOD_TYPE::BOX).at(2))->m_FreeCd,
+              0);
+    // Group 6 comes at once, on the towers' button.
+    EXPECT_EQ(m_Guide.GetCurGroup(), 6);
+    EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 6);
+    EXPECT_EQ(m_Guide.GetCurrentId(), 600);
 }
 
 } // namespace
