@@ -1,9 +1,13 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/mover/TowerMover.h"
 #include "battle/placement/PlacementArea.h"
+#include "config/Items.h"
+#include "config/rows/t_towerUpBean.h"
 #include "framework/events/EventHF.h"
 #include "framework/save/SaveManager.h"
+#include "growth/TowerGrowUpManager.h"
 #include "meta/shop/ShopManager.h"
+#include "player/BagManager.h"
 #include "screens/battle/battle_main_wnd.h"
 #include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/GuideSteps.h"
@@ -213,6 +217,43 @@ TEST_F(GuideTest, TheShopsLessonLeadsThroughTheFreeBoxAndBackToTheTowers) {
     EXPECT_EQ(m_Guide.GetCurGroup(), 6);
     EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 6);
     EXPECT_EQ(m_Guide.GetCurrentId(), 600);
+}
+
+TEST_F(GuideTest, TheGrowthLessonsRaiseTheBuildLevelAndAStarOfTheFirstTower) {
+    TowerGrowUpManager::GetInstance().Init();
+    TowerGrowUpManager::GetInstance().m_NeedUpdateTowers = false;
+    m_Save->m_TowerResearch.m_TowerBuildLevel = 1;
+    m_Save->m_CardData.m_TowerLevelInfo[1001] =
+        std::make_shared<Save_TowerLevelInfo>(Save_TowerLevelInfo{1, 1001, 1, 1});
+    // What the first boss box and the shop's free box give.
+    BagManager::AddItem(ItemType::p炮塔建造等级, ItemId::kBuildLevelMaterial, 3);
+    BagManager::AddItem(ItemType::p炮塔卡片, 1001, t_towerUpBeanHF::Require(100101).t_tower_use);
+    m_Save->m_BattleData.m_Supplies = 1000;
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::炮塔)] = true;
+
+    m_Guide.Test(4);
+    EventHF::GetInstance().OnFuncOpen(static_cast<int>(FuncId::炮塔));
+    std::vector<int> shown;
+    for (int i = 0; i < 3; ++i)
+        shown.push_back(FollowPointer());
+    EXPECT_EQ(m_Save->m_TowerResearch.m_TowerBuildLevel, 2);
+    EXPECT_EQ(m_Guide.GetCurGroup(), 5);
+
+    // The shop's lesson ends by handing over to group 6, which starts on the head-up display.
+    for (const WindowPtr& window : std::vector(UIManager::GetOpenedList())) {
+        if (window->GetWindowLayer() == WindowLayer::Popup)
+            UIManager::CloseWindow(window);
+    }
+    Wait(0.5);
+    m_Guide.Test(6);
+    GuideSteps::Check(0);
+    for (int i = 0; i < 3; ++i)
+        shown.push_back(FollowPointer());
+    EXPECT_EQ(shown, (std::vector<int>{400, 401, 402, 600, 601, 602}));
+    EXPECT_EQ(m_Save->m_CardData.m_TowerLevelInfo[1001]->m_Star, 2);
+    EXPECT_EQ(m_Guide.GetCurGroup(), 7);
+    EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 7);
+    TowerGrowUpManager::GetInstance().Destroy();
 }
 
 } // namespace
