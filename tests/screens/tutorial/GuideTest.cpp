@@ -7,8 +7,10 @@
 #include "framework/save/SaveManager.h"
 #include "growth/TowerGrowUpManager.h"
 #include "meta/shop/ShopManager.h"
+#include "meta/tasks/TaskManager.h"
 #include "player/BagManager.h"
 #include "screens/battle/battle_main_wnd.h"
+#include "screens/battle/battle_right_wnd.h"
 #include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/GuideSteps.h"
 #include "screens/tutorial/guide_wnd.h"
@@ -254,6 +256,33 @@ TEST_F(GuideTest, TheGrowthLessonsRaiseTheBuildLevelAndAStarOfTheFirstTower) {
     EXPECT_EQ(m_Guide.GetCurGroup(), 7);
     EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 7);
     TowerGrowUpManager::GetInstance().Destroy();
+}
+
+TEST_F(GuideTest, TheSignInAndTaskLessonsGoThroughTheMoreMenu) {
+    TaskManager::Init(true);
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::签到)] = true;
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::日常)] = true;
+    auto right = Open<battle_right_wnd>();
+    m_Guide.Test(9);
+    GuideSteps::Check(0);
+    std::vector<int> shown;
+    for (int i = 0; i < 3; ++i)
+        shown.push_back(FollowPointer());
+    EXPECT_EQ(m_Guide.GetCurGroup(), 10);
+    EXPECT_EQ(m_Save->m_SignData.m_Count, 1) << "the lesson's tap claimed the day";
+
+    for (const WindowPtr& window : std::vector(UIManager::GetOpenedList())) {
+        if (window->GetWindowLayer() == WindowLayer::Popup)
+            UIManager::CloseWindow(window);
+    }
+    Wait(2);
+    m_Guide.Test(14);
+    GuideSteps::Check(0);
+    for (int i = 0; i < 2; ++i)
+        shown.push_back(FollowPointer());
+    EXPECT_EQ(shown, (std::vector<int>{900, 901, 902, 1400, 1401}));
+    EXPECT_TRUE(StepUntil([] { return !UIManager::GetWindow("dialy_wnd").empty(); }));
+    EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, GuideManager::kEndGroup);
 }
 
 } // namespace
