@@ -104,9 +104,12 @@ const std::vector<Script::Command>& Script::Commands() {
         {"tap X Y", "tap a pixel, counted from the top left", &Script::TapPixel},
         {"swipe X Y X Y", "drag from one pixel to another", &Script::Swipe},
         {"bot STAGE",
-         "play like a sensible player, by touch alone, until the highest stage is STAGE; \"bot elite\" plays the elite "
-         "stage that runs to its end",
+         "play like a sensible player, by touch alone, until the highest stage is STAGE; \"bot all\" until the last "
+         "stage is won; \"bot elite\" plays the elite stage that runs to its end, \"bot elites\" the elite stages "
+         "while the day's tickets last",
          &Script::PlayBot},
+        {"curve", "print what the bot saw, a line a stage: the seconds played there and the tries lost",
+         &Script::PrintCurve},
         {"drag FROM TO", "drag with the finger from one build position to another, by their ids", &Script::Drag},
         {"guide [N]",
          "do what the tutorial's pointer shows, N times (once by default): tap the hole, or drag along the arrow",
@@ -188,9 +191,17 @@ void Script::Swipe(const Arguments& arguments) {
 
 void Script::PlayBot(const Arguments& arguments) {
     if (arguments[0] == "elite")
-        PlayEliteStage(*this);
+        PlayEliteStage(*this, m_Curve);
+    else if (arguments[0] == "elites")
+        PlayElites(*this, m_Curve);
+    else if (arguments[0] == "all")
+        PlayCampaign(*this, m_Curve);
     else
-        PlayUntil(*this, ParseField<int>(arguments[0]));
+        PlayUntil(*this, m_Curve, ParseField<int>(arguments[0]));
+}
+
+void Script::PrintCurve(const Arguments&) {
+    m_Curve.Print(m_Out);
 }
 
 void Script::Drag(const Arguments& arguments) {
