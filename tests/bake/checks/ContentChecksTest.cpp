@@ -60,8 +60,9 @@ protected:
                 folder, ReadContentFolder(folder),
                 {.hasAsset = [](const std::string& bundle,
                                 std::string_view asset) { return bundle == "sound/controls" && asset == "click"; },
-                 // The Korean font lacks the snowman.
-                 .hasGlyph = [](char32_t character, int language) { return character != U'☃' || language != 3; }});
+                 // The Korean font lacks the snowman, and every font the snowflake.
+                 .hasGlyph = [](char32_t character,
+                                int language) { return character != U'❄' && (character != U'☃' || language != 3); }});
             return "";
         } catch (const Failure& failure) {
             return failure.what();
@@ -118,6 +119,10 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
 TEST_F(ContentChecksTest, ATemplateThatNamesAMissingRowOrAnotherWindowsViewFailsAtItsLine) {
     Source("ui/a_wnd.xml", "<bundle><rect>\n<ZUIText textId=\"5\"/></rect></bundle>");
     EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("there is no text 5")));
+    Source("ui/a_wnd.xml", "<bundle><rect>\n<ZUIText text=\"☃\"/></rect></bundle>");
+    EXPECT_EQ(Check(), "");
+    Source("ui/a_wnd.xml", "<bundle><rect>\n<ZUIText text=\"❄\"/></rect></bundle>");
+    EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("no font has \"❄\" (U+2744)")));
     Source("ui/a_wnd.xml", "<bundle><rect>\n<BoomEff sound=\"7\"/></rect></bundle>");
     EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("there is no sound 7")));
 

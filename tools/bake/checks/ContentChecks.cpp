@@ -260,14 +260,22 @@ private:
                 if (Placeholders(text) != english)
                     throw Failure("{0}:{1}: text {2} in {3} has other placeholders than in t_content_en", texts.where,
                                   row.line, id, texts.columns[language]);
-                for (const char32_t character : m_Cooked.hasGlyph ? DecodeUtf8(text) : U"") {
-                    if (character >= U' ' && !m_Cooked.hasGlyph(character, static_cast<int>(language - 1)))
-                        throw Failure("{0}:{1}: text {2} in {3}: no font has \"{4}\" ({5})", texts.where, row.line, id,
-                                      texts.columns[language], EncodeUtf8(std::u32string(1, character)),
-                                      CodePoint(character));
+                if (const std::optional<char32_t> missing = MissingGlyph(text, static_cast<int>(language - 1))) {
+                    throw Failure("{0}:{1}: text {2} in {3}: no font has \"{4}\" ({5})", texts.where, row.line, id,
+                                  texts.columns[language], EncodeUtf8(std::u32string(1, *missing)),
+                                  CodePoint(*missing));
                 }
             }
         }
+    }
+
+    // The first character of `text` that the fonts of a language cannot draw.
+    std::optional<char32_t> MissingGlyph(std::string_view text, int language) const {
+        for (const char32_t character : m_Cooked.hasGlyph ? DecodeUtf8(text) : U"") {
+            if (character >= U' ' && !m_Cooked.hasGlyph(character, language))
+                return character;
+        }
+        return std::nullopt;
     }
 
     // Each sound's object stands in the bundle that its row names.
@@ -431,6 +439,12 @@ private:
             const std::optional<int> id = ParseNumber<int>(value);
             if (!value.empty() && (!id || (*id != 0 && !HasRow(table, *id))))
                 throw element.Error("there is no {0} {1} in content/tables/{2}.csv", noun, value, table);
+        }
+        // What a template writes itself stands until the code fills it in, in English.
+        if (const std::string* text = element.name == "ZUIText" ? element.Find("text") : nullptr) {
+            if (const std::optional<char32_t> missing = MissingGlyph(*text, 1))
+                throw element.Error("no font has \"{0}\" ({1})", EncodeUtf8(std::u32string(1, *missing)),
+                                    CodePoint(*missing));
         }
         for (const Element& child : element.children)
             CheckTemplateRows(child);
