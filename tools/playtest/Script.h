@@ -45,6 +45,7 @@ private:
     void TapPixel(const Arguments& arguments);
     void Swipe(const Arguments& arguments);
     void Drag(const Arguments& arguments);
+    void FollowGuide(const Arguments& arguments);
     void PlayBot(const Arguments& arguments);
     void PrintCurve(const Arguments& arguments);
     void Type(const Arguments& arguments);
