@@ -153,11 +153,14 @@ void Show(const GuideSteps::FeatureStep& offer) {
         offer.prepare();
     const auto queue = [offer] {
         GuideManager& guide = GuideManager::GetInstance();
-        const bool queued = guide.AddStep(offer.step, [&offer](GuideStep& step) {
-            step.m_Target0 = offer.target;
-            if (offer.resume)
-                step.StepFinishCall = [] { BattleManager::Play(); };
-        });
+        const bool queued = guide.AddStep(
+            offer.step,
+            [&offer](GuideStep& step) {
+                step.m_Target0 = offer.target;
+                if (offer.resume)
+                    step.StepFinishCall = [] { BattleManager::Play(); };
+            },
+            true);
         if (!queued) {
             State().shown.erase(offer.step);
             return;

@@ -36,10 +36,11 @@ public:
     // Looks at the offered steps again; `featureId` 0 takes every feature that is open.
     static void Check(int featureId);
 
-    // Points step `step` of group `group` at a control, when that group is current; `pause` holds the battle while
-    // it is shown. True when the step was queued.
-    static bool PointAt(int step, const SceneObject* target, bool pause, bool update = false);
-    static bool PointAt(int step, const Component* target, bool pause, bool update = false) {
+    // Points a step at a control, when the step's group is current; `pause` holds the battle while it is shown. The
+    // hole follows the control, since a window that has just opened lays itself out over its first frames. True
+    // when the step was queued.
+    static bool PointAt(int step, const SceneObject* target, bool pause, bool update = true);
+    static bool PointAt(int step, const Component* target, bool pause, bool update = true) {
         return PointAt(step, target ? &target->GetObject() : nullptr, pause, update);
     }
     // As `PointAt`, for a button that is shown only when it can be used.

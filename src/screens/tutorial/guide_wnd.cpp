@@ -124,7 +124,10 @@ std::optional<Vec2> guide_wnd::ConvertUIPos(const SceneObject& target) const {
     }
     if (!content || !camera)
         return std::nullopt;
-    return Tool::ScreenPointToQGUI(*content, Tool::QGUIToScreenPoint(target.GetTransform(), *camera), *camera);
+    // The middle of the control, wherever its pivot is.
+    const RectTransform& rect = *RectOf(&target);
+    const Vec3 middle = rect.ToWorld(Vec3(rect.LocalRect().Center(), 0));
+    return Tool::ScreenPointToQGUI(*content, Tool::WorldToScreenPoint(middle, *camera), *camera);
 }
 
 std::optional<Vec2> guide_wnd::Convert3DPos(const SceneObject& target, const Camera& camera) const {

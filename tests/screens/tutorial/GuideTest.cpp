@@ -1,8 +1,16 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/mover/TowerMover.h"
 #include "battle/placement/PlacementArea.h"
+#include "config/Items.h"
+#include "config/rows/t_towerUpBean.h"
+#include "framework/events/EventHF.h"
 #include "framework/save/SaveManager.h"
+#include "growth/TowerGrowUpManager.h"
+#include "meta/shop/ShopManager.h"
+#include "meta/tasks/TaskManager.h"
+#include "player/BagManager.h"
 #include "screens/battle/battle_main_wnd.h"
+#include "screens/battle/battle_right_wnd.h"
 #include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/GuideSteps.h"
 #include "screens/tutorial/guide_wnd.h"
@@ -39,6 +47,17 @@ protected:
         m_Guide.Test(step / 100);
         ASSERT_TRUE(GuideSteps::PointAt(step, In(m_Hud, button).GetComponent<Button>(), pause));
         ASSERT_TRUE(StepUntil([&] { return Window() && !Window()->PointedAt().empty(); }));
+    }
+
+    // Taps where the tutorial points, once it points; the step shown then.
+    int FollowPointer() {
+        EXPECT_TRUE(StepUntil([&] { return Window() && !Window()->PointedAt().empty(); })) << m_Guide.GetCurrentId();
+        const int step = m_Guide.GetCurrentId();
+        const std::vector<Vec2> points = Window()->PointedAt();
+        if (!points.empty())
+            Tap(points.front() - Screen::Size() / 2.f);
+        Wait(0.3);
+        return step;
     }
 
     std::shared_ptr<save_all> m_Save = std::make_shared<save_all>();
@@ -178,6 +197,92 @@ TEST_F(GuideTest, AFeatureStepWaitsForItsGroupAndAPausingStepThatCannotBeQueuedL
     TapOn(In(m_Hud, "btnGain"));
     EXPECT_EQ(m_Guide.GetCurGroup(), 4);
     EXPECT_EQ(BattleManager::GetPlayState(), PlayState::Play);
+}
+
+TEST_F(GuideTest, TheShopsLessonLeadsThroughTheFreeBoxAndBackToTheTowers) {
+    ShopManager::Init(true);
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::商店)] = true;
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::炮塔)] = true;
+    m_Guide.Test(5);
+    EventHF::GetInstance().OnFuncOpen(static_cast<int>(FuncId::商店));
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i) {
+        shown.push_back(FollowPointer());
+        // The box takes its time to open before it can be closed.
+        Wait(shown.back() == 502 ? 2.5 : 0.5);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{500, 501, 502, 503, 504}));
+    EXPECT_TRUE(UIManager::GetWindow("shop_wnd").empty() || !UIManager::GetWindow("shop_wnd").front()->IsShown());
+    EXPECT_GT(ShopManager::GetGoodsData(ShopManager::GetGoodsListByType(ShopManager::GOOD_TYPE::BOX).at(2))->m_FreeCd,
+              0);
+    // Group 6 comes at once, on the towers' button.
+    EXPECT_EQ(m_Guide.GetCurGroup(), 6);
+    EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 6);
+    EXPECT_EQ(m_Guide.GetCurrentId(), 600);
+}
+
+TEST_F(GuideTest, TheGrowthLessonsRaiseTheBuildLevelAndAStarOfTheFirstTower) {
+    TowerGrowUpManager::GetInstance().Init();
+    TowerGrowUpManager::GetInstance().m_NeedUpdateTowers = false;
+    m_Save->m_TowerResearch.m_TowerBuildLevel = 1;
+    m_Save->m_CardData.m_TowerLevelInfo[1001] =
+        std::make_shared<Save_TowerLevelInfo>(Save_TowerLevelInfo{1, 1001, 1, 1});
+    // What the first boss box and the shop's free box give.
+    BagManager::AddItem(ItemType::p炮塔建造等级, ItemId::kBuildLevelMaterial, 3);
+    BagManager::AddItem(ItemType::p炮塔卡片, 1001, t_towerUpBeanHF::Require(100101).t_tower_use);
+    m_Save->m_BattleData.m_Supplies = 1000;
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::炮塔)] = true;
+
+    m_Guide.Test(4);
+    EventHF::GetInstance().OnFuncOpen(static_cast<int>(FuncId::炮塔));
+    std::vector<int> shown;
+    for (int i = 0; i < 3; ++i)
+        shown.push_back(FollowPointer());
+    EXPECT_EQ(m_Save->m_TowerResearch.m_TowerBuildLevel, 2);
+    EXPECT_EQ(m_Guide.GetCurGroup(), 5);
+
+    // The shop's lesson ends by handing over to group 6, which starts on the head-up display.
+    for (const WindowPtr& window : std::vector(UIManager::GetOpenedList())) {
+        if (window->GetWindowLayer() == WindowLayer::Popup)
+            UIManager::CloseWindow(window);
+    }
+    Wait(0.5);
+    m_Guide.Test(6);
+    GuideSteps::Check(0);
+    for (int i = 0; i < 3; ++i)
+        shown.push_back(FollowPointer());
+    EXPECT_EQ(shown, (std::vector<int>{400, 401, 402, 600, 601, 602}));
+    EXPECT_EQ(m_Save->m_CardData.m_TowerLevelInfo[1001]->m_Star, 2);
+    EXPECT_EQ(m_Guide.GetCurGroup(), 7);
+    EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 7);
+    TowerGrowUpManager::GetInstance().Destroy();
+}
+
+TEST_F(GuideTest, TheSignInAndTaskLessonsGoThroughTheMoreMenu) {
+    TaskManager::Init(true);
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::签到)] = true;
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::日常)] = true;
+    auto right = Open<battle_right_wnd>();
+    m_Guide.Test(9);
+    GuideSteps::Check(0);
+    std::vector<int> shown;
+    for (int i = 0; i < 3; ++i)
+        shown.push_back(FollowPointer());
+    EXPECT_EQ(m_Guide.GetCurGroup(), 10);
+    EXPECT_EQ(m_Save->m_SignData.m_Count, 1) << "the lesson's tap claimed the day";
+
+    for (const WindowPtr& window : std::vector(UIManager::GetOpenedList())) {
+        if (window->GetWindowLayer() == WindowLayer::Popup)
+            UIManager::CloseWindow(window);
+    }
+    Wait(2);
+    m_Guide.Test(14);
+    GuideSteps::Check(0);
+    for (int i = 0; i < 2; ++i)
+        shown.push_back(FollowPointer());
+    EXPECT_EQ(shown, (std::vector<int>{900, 901, 902, 1400, 1401}));
+    EXPECT_TRUE(StepUntil([] { return !UIManager::GetWindow("dialy_wnd").empty(); }));
+    EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, GuideManager::kEndGroup);
 }
 
 } // namespace

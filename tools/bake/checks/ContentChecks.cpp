@@ -109,6 +109,7 @@ struct Reference {
     int madeOf = 0;
 };
 
+// Every column that names a row of another table or a bundle. A new one gets its line here.
 constexpr Reference kReferences[] = {
     {"t_boxBean", "t_award", "r"},
     {"t_boxBean", "t_award_box", "b"},

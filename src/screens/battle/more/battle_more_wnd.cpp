@@ -58,9 +58,9 @@ void battle_more_wnd::OnOpen() {
     RefreshSignRed();
     UpdateOpenFunc();
     // Each lesson points at its entry, the sign-in's first when both could.
-    if (!(func_open_wnd::IsOpenFunc(FuncId::签到) && GuideSteps::PointAt(901, m_View.m_sign_btn, true, true)) &&
+    if (!(func_open_wnd::IsOpenFunc(FuncId::签到) && GuideSteps::PointAt(901, m_View.m_sign_btn, true)) &&
         func_open_wnd::IsOpenFunc(FuncId::日常))
-        GuideSteps::PointAt(1401, m_View.m_dialy_btn, true, true);
+        GuideSteps::PointAt(1401, m_View.m_dialy_btn, true);
 }
 
 void battle_more_wnd::OnClose() {

@@ -185,10 +185,11 @@ void PiecesEquipWindow::PointAtFirstPiece(Target cell) {
     if (!guide.IsGuideIdInGroup(choose))
         return;
     const PiecesCellControls controls = BindCell(cell);
-    GuideSteps::PointAt(choose, controls.choose, false, true);
+    GuideSteps::PointAt(choose, controls.choose, false);
     ZUIButton* ok = m_Controls.ok;
     if (ok && guide.GetCurrentId() == choose)
-        guide.AddStep(fit, [ok](GuideStep& step) { step.m_Target0 = &ok->GetObject(); });
+        guide.AddStep(
+            fit, [ok](GuideStep& step) { step.m_Target0 = &ok->GetObject(); }, true);
 }
 
 void PiecesEquipWindow::ShowMark(const PiecesCellControls& cell, const Save_ItemInfo& info) const {

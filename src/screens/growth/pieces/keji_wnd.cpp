@@ -90,7 +90,7 @@ void keji_wnd::OnUpdatePieces() {
         RenderAPI::AddButtonClick(cell.m_btnClick, [this, k] { OnClickCell(k); });
         // The cell that the tutorial's tech piece fits.
         if (k == kGuideCell)
-            GuideSteps::PointAt(1101, cell.m_btnClick, false, true);
+            GuideSteps::PointAt(1101, cell.m_btnClick, false);
     }
 }
 

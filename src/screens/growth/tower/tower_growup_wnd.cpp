@@ -87,7 +87,7 @@ void tower_growup_wnd::OnClose() {
 }
 
 void tower_growup_wnd::OnChildClosed(UIAbstract&) {
-    GuideSteps::PointAt(1200, m_UnLockPiecesBtn.Get(), false, true);
+    GuideSteps::PointAt(1200, m_UnLockPiecesBtn.Get(), false);
     SceneObject* highlight = m_LastClickPieces.Get();
     if (!highlight)
         return;
@@ -147,7 +147,7 @@ void tower_growup_wnd::FillBuildRow(ListItem& row) {
     };
     const v_build_item& level = BindView<v_build_item>(view.m_build_item);
     TowerItemCtrl::SetBuildItemLevel(*this, level, open("tower_build_level_wnd"), 0);
-    GuideSteps::PointAt(401, level.m_btnItem, false, true);
+    GuideSteps::PointAt(401, level.m_btnItem, false);
     TowerItemCtrl::SetAreaItem(*this, BindView<v_build_item>(view.m_area_item), open("tower_build_pos_wnd"), 0);
 }
 
@@ -208,7 +208,7 @@ ListItem* tower_growup_wnd::OnTowerInfoByIndex(ListView& list, int index) {
     ShowTowerInfo(*item);
     // The tutorial's star-up is that of the first tower, which the shop's free box provides for.
     if ((*info)->m_Cfgs->at(static_cast<size_t>(index))->t_id == kFirstTower)
-        GuideSteps::PointAt(601, view.m_btnItem, false, true);
+        GuideSteps::PointAt(601, view.m_btnItem, false);
     return item;
 }
 
@@ -285,7 +285,7 @@ void tower_growup_wnd::OnUpdatePieces(const Row::v_TowerType& row, int type, int
         const int needed = Global::kChipSlotStars.at(static_cast<size_t>(slot)).Int();
         if (star >= needed && !m_UnLockPiecesBtn && cell.m_btnPieces) {
             m_UnLockPiecesBtn = &cell.m_btnPieces->GetObject();
-            GuideSteps::PointAt(1200, m_UnLockPiecesBtn.Get(), false, true);
+            GuideSteps::PointAt(1200, m_UnLockPiecesBtn.Get(), false);
         }
         RenderAPI::SetActive(cell.m_active_eff, false);
         Handle<SceneObject> highlight = cell.m_active_eff ? &cell.m_active_eff->GetObject() : nullptr;
