@@ -60,6 +60,7 @@ protected:
     int FollowPointer() {
         EXPECT_TRUE(StepUntil([&] { return Window() && !Window()->PointedAt().empty(); })) << m_Guide.GetCurrentId();
         const int step = m_Guide.GetCurrentId();
+        Shoot(Format("guide_{0}", step));
         const std::vector<Vec2> points = Window()->PointedAt();
         if (!points.empty())
             Tap(points.front() - Screen::Size() / 2.f);
