@@ -50,6 +50,8 @@ constexpr std::string_view kShop[] = {"shop_wnd"};
 constexpr std::string_view kMenuWindows[] = {"battle_more_wnd", "dialy_wnd", "sign_wnd"};
 // Game seconds after its banner within which a stage leaves time for a visit to the growth window or the shop.
 constexpr double kVisitTime = 8;
+// Swipes down the world map at most, to bring the next land into sight.
+constexpr int kMostSwipes = 8;
 // Game seconds within which a window that a tap opens is shown.
 constexpr double kOpeningTime = 5;
 // Game seconds of growing between two challenges of a boss.
@@ -120,8 +122,8 @@ public:
         double lastProgress = Time();
         int best = Battle().m_MaxStage;
         while (!done()) {
-            if (WatchResult() || DismissPopups() || OpenBossBox() || Claim() || Grow() || Buy() || Merge() ||
-                Deploy() || FightBoss()) {
+            if (WatchResult() || DismissPopups() || OpenBossBox() || MoveOn() || Claim() || Grow() || Buy() ||
+                Merge() || Deploy() || FightBoss()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -226,14 +228,17 @@ private:
         return false;
     }
 
-    // A boss leaves its box where it fell, with a button to open it.
+    // A boss leaves its box where it fell, with a button beside it and one below the board to open it. The one
+    // below the board comes first, as the box may have fallen where the stage bar covers its button.
     bool OpenBossBox() {
-        try {
-            m_Script.RunLine("tap battle_main_wnd/m_btnGetAward");
-            return true;
-        } catch (const Failure&) {
-            return false;
+        for (const std::string_view open : {"battle_main_wnd/m_btnGetAward2", "battle_main_wnd/m_btnGetAward"}) {
+            try {
+                m_Script.Tap(open);
+                return true;
+            } catch (const Failure&) {
+            }
         }
+        return false;
     }
 
     static PlacementManager& Placement() {
@@ -373,6 +378,32 @@ private:
             if (Time() - start > kTapThroughLimit)
                 throw Failure("the menu stays open over {0}", ShownWindows());
         }
+        return true;
+    }
+
+    // When the world map's button glows, the next land waits there: the bot goes to it.
+    bool MoveOn() {
+        std::vector<ComponentBridge*> glowing;
+        for (const WindowPtr& window : UIManager::GetWindow("battle_stage_wnd")) {
+            if (window->IsShown())
+                CollectShown(*window->GetWindowObj(), "m_eff_click_world", glowing);
+        }
+        if (glowing.empty() || !Open("battle_stage_wnd/m_btnWorld", "stage_select_wnd"))
+            return false;
+        // The later lands lie further down the list, which the finger scrolls until the land's button takes the tap.
+        for (int swipe = 0; !IsShown("loading_wnd"); ++swipe) {
+            if (swipe > kMostSwipes)
+                throw Failure("the next land's button takes no tap");
+            if (swipe > 0)
+                m_Script.RunLine("swipe 360 900 360 500");
+            try {
+                m_Script.Tap("stage_select_wnd/m_btnCurStage");
+            } catch (const Failure&) {
+                // Still below the screen's edge.
+            }
+        }
+        m_Driver.WaitUntil([] { return !IsShown("stage_select_wnd") && IsShown("battle_main_wnd"); }, kTapThroughLimit,
+                           "the next land");
         return true;
     }
 

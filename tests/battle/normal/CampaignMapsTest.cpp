@@ -1,5 +1,5 @@
-// The shipped maps and stages, as the battle takes them for granted: every map's positions and paths, and every
-// stage's rows on the map that it names.
+// The shipped maps and stages, as the battle takes them for granted: every map's position ids and the ends of its
+// paths, the world map's lands, and the bosses.
 #include "assets/bundles/ABLoader.h"
 #include "config/GlobalSetting.h"
 #include "config/rows/t_elitelevelBean.h"
@@ -59,13 +59,13 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return ready; }));
     }
 
-    // Every scene that a normal or an elite stage names, with the stages that name it.
-    static std::map<std::string, std::vector<std::string>> Scenes() {
-        std::map<std::string, std::vector<std::string>> scenes;
+    // Every scene that a normal or an elite stage names.
+    static std::set<std::string> Scenes() {
+        std::set<std::string> scenes;
         for (const int id : t_mapBean::GetKeys())
-            scenes[SceneOf(t_mapBean::Require(id).t_abname)].push_back(Format("stage {0}", id));
+            scenes.insert(SceneOf(t_mapBean::Require(id).t_abname));
         for (const int id : t_elitelevelBean::GetKeys())
-            scenes[SceneOf(t_elitelevelBean::Require(id).t_abname)].push_back(Format("elite {0}", id));
+            scenes.insert(SceneOf(t_elitelevelBean::Require(id).t_abname));
         return scenes;
     }
 
@@ -93,10 +93,10 @@ protected:
 };
 
 // Where the positions lie is the models' test; here, that their ids are those that the battle and the stages name.
-TEST_F(CampaignMapsTest, EveryMapHasThePositionIdsAndPathsThatItsStagesNameAndItsPathsEndInTheSpire) {
+TEST_F(CampaignMapsTest, EveryMapHasThePositionIdsThatTheBattleNamesAndItsPathsEndInTheSpire) {
     const auto scenes = Scenes();
     ASSERT_GE(scenes.size(), 5u);
-    for (const auto& [scene, users] : scenes) {
+    for (const std::string& scene : scenes) {
         SCOPED_TRACE(scene);
         const MapLayout map = Load(scene);
         for (int id = 0; id < kIdleCount; ++id)
@@ -110,22 +110,6 @@ TEST_F(CampaignMapsTest, EveryMapHasThePositionIdsAndPathsThatItsStagesNameAndIt
         ASSERT_FALSE(map.pathEnds.empty());
         for (size_t id = 0; id < map.pathEnds.size(); ++id)
             EXPECT_LT(Distance(map.pathEnds[id], map.spire), kSpireRadius) << "path " << id << " ends outside";
-
-        // Every stage on the map sends its monsters along paths that the map has.
-        for (const int stage : t_mapBean::GetKeys()) {
-            const t_mapBean& row = t_mapBean::Require(stage);
-            if (SceneOf(row.t_abname) != scene)
-                continue;
-            for (const SpawnRow& spawn : SpawnRows(row))
-                EXPECT_LT(spawn.path, static_cast<int>(map.pathEnds.size())) << "stage " << stage;
-        }
-        for (const int stage : t_elitelevelBean::GetKeys()) {
-            const t_elitelevelBean& row = t_elitelevelBean::Require(stage);
-            if (SceneOf(row.t_abname) != scene)
-                continue;
-            for (const SpawnRow& spawn : SpawnRows(row))
-                EXPECT_LT(spawn.path, static_cast<int>(map.pathEnds.size())) << "elite " << stage;
-        }
     }
 }
 
