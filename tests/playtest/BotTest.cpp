@@ -42,5 +42,22 @@ TEST_P(BotTest, PlaysThroughTheFirstBossWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BotTest, testing::Values(20, 55, 144));
 
+// Each result counts the time since the one before towards its own stage, whatever kind the stage before was.
+TEST(CurveTest, AResultCountsTheTimeSinceTheLastOneAndAStageIsWonByAnyTryItWon) {
+    Curve curve;
+    curve.Record(false, 1, 30, true);
+    curve.Record(false, 2, 70, false);
+    curve.Record(true, 1, 100, true);
+    curve.Record(false, 2, 145.5, true);
+    EXPECT_TRUE(curve.Won(false, 1));
+    EXPECT_TRUE(curve.Won(false, 2));
+    EXPECT_TRUE(curve.Won(true, 1));
+    EXPECT_FALSE(curve.Won(true, 2));
+    EXPECT_FALSE(curve.Won(false, 3));
+    std::ostringstream printed;
+    curve.Print(printed);
+    EXPECT_EQ(printed.str(), "normal 1 30.0 s 0 of 1 lost\nnormal 2 85.5 s 1 of 2 lost\nelite 1 30.0 s 0 of 1 lost\n");
+}
+
 } // namespace
 } // namespace spire
