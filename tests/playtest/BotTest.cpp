@@ -1,7 +1,7 @@
+#include "playtest/Options.h"
 #include "playtest/Script.h"
 
 #include "engine/io/Json.h"
-#include "support/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,8 @@ protected:
 };
 
 TEST_P(BotTest, PlaysThroughTheFirstBossWithoutAnError) {
-    DriverOptions options;
-    options.game.dataFolder = m_Data.Path();
-    options.game.assetsFolder = AssetsFolder();
-    options.game.tutorial = false;
+    DriverOptions options = WithoutTutorial(m_Data);
     options.fps = GetParam();
-    options.now = 1798500000;
     Driver driver(options);
     std::ostringstream out;
     std::istringstream in("enter\nbot 6\nstate\n");

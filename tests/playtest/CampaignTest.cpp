@@ -2,8 +2,8 @@
 #include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_mapBean.h"
 #include "meta/stages/EliteProgress.h"
+#include "playtest/Options.h"
 #include "playtest/Script.h"
-#include "support/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,7 @@ constexpr int kMostDays = 8;
 // each day; the game logs no error on the way, and the pace holds where the content promises it.
 TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
     TempFolder data;
-    DriverOptions options;
-    options.game.dataFolder = data.Path();
-    options.game.assetsFolder = AssetsFolder();
-    options.game.tutorial = false;
-    options.now = 1798500000;
+    DriverOptions options = WithoutTutorial(data);
     std::ostringstream out;
     Curve campaign;
     // Elite stage by elite stage, the tries won over all days.
