@@ -49,10 +49,18 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Window() && !Window()->PointedAt().empty(); }));
     }
 
+    static void ClosePopups() {
+        for (const WindowPtr& window : std::vector(UIManager::GetOpenedList())) {
+            if (window->GetWindowLayer() == WindowLayer::Popup)
+                UIManager::CloseWindow(window);
+        }
+    }
+
     // Taps where the tutorial points, once it points; the step shown then.
     int FollowPointer() {
         EXPECT_TRUE(StepUntil([&] { return Window() && !Window()->PointedAt().empty(); })) << m_Guide.GetCurrentId();
         const int step = m_Guide.GetCurrentId();
+        Shoot(Format("guide_{0}", step));
         const std::vector<Vec2> points = Window()->PointedAt();
         if (!points.empty())
             Tap(points.front() - Screen::Size() / 2.f);
@@ -242,10 +250,7 @@ TEST_F(GuideTest, TheGrowthLessonsRaiseTheBuildLevelAndAStarOfTheFirstTower) {
     EXPECT_EQ(m_Guide.GetCurGroup(), 5);
 
     // The shop's lesson ends by handing over to group 6, which starts on the head-up display.
-    for (const WindowPtr& window : std::vector(UIManager::GetOpenedList())) {
-        if (window->GetWindowLayer() == WindowLayer::Popup)
-            UIManager::CloseWindow(window);
-    }
+    ClosePopups();
     Wait(0.5);
     m_Guide.Test(6);
     GuideSteps::Check(0);
@@ -271,10 +276,7 @@ TEST_F(GuideTest, TheSignInAndTaskLessonsGoThroughTheMoreMenu) {
     EXPECT_EQ(m_Guide.GetCurGroup(), 10);
     EXPECT_EQ(m_Save->m_SignData.m_Count, 1) << "the lesson's tap claimed the day";
 
-    for (const WindowPtr& window : std::vector(UIManager::GetOpenedList())) {
-        if (window->GetWindowLayer() == WindowLayer::Popup)
-            UIManager::CloseWindow(window);
-    }
+    ClosePopups();
     Wait(2);
     m_Guide.Test(14);
     GuideSteps::Check(0);
