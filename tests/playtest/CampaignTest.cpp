@@ -2,8 +2,8 @@
 #include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_mapBean.h"
 #include "meta/stages/EliteProgress.h"
+#include "playtest/Options.h"
 #include "playtest/Script.h"
-#include "support/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,9 @@ namespace spire {
 namespace {
 
 constexpr int64_t kSecondsInDay = 24 * 60 * 60;
+// Game seconds.
+constexpr double kMostReplay = 10 * 60;
+constexpr double kLongestStage = 90;
 // Days of five tickets within which the bot wins every elite stage, with a loss on each of its days to spare.
 constexpr int kMostDays = 8;
 
@@ -21,11 +24,7 @@ constexpr int kMostDays = 8;
 // each day; the game logs no error on the way, and the pace holds where the content promises it.
 TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
     TempFolder data;
-    DriverOptions options;
-    options.game.dataFolder = data.Path();
-    options.game.assetsFolder = AssetsFolder();
-    options.game.tutorial = false;
-    options.now = 1798500000;
+    DriverOptions options = WithoutTutorial(data);
     std::ostringstream out;
     Curve campaign;
     // Elite stage by elite stage, the tries won over all days.
@@ -52,9 +51,12 @@ TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
         EXPECT_TRUE(campaign.Won(false, stage)) << "stage " << stage;
     for (const int stage : t_elitelevelBeanHF::GetKeys())
         EXPECT_GT(eliteWins[stage], 0) << "elite stage " << stage;
-    // A sensible player wins the first ten stages at the first try.
+    // A sensible player wins the first ten stages at the first try, and no wall costs more than ten minutes of
+    // replaying beside the try that wins.
     for (int stage = 1; stage <= 10; ++stage)
         EXPECT_EQ(campaign.Normal().at(stage).losses, 0) << "stage " << stage;
+    for (const auto& [stage, record] : campaign.Normal())
+        EXPECT_LE(record.seconds, kMostReplay + kLongestStage) << "stage " << stage;
 }
 
 } // namespace

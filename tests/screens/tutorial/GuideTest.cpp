@@ -49,10 +49,18 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Window() && !Window()->PointedAt().empty(); }));
     }
 
+    static void ClosePopups() {
+        for (const WindowPtr& window : std::vector(UIManager::GetOpenedList())) {
+            if (window->GetWindowLayer() == WindowLayer::Popup)
+                UIManager::CloseWindow(window);
+        }
+    }
+
     // Taps where the tutorial points, once it points; the step shown then.
     int FollowPointer() {
         EXPECT_TRUE(StepUntil([&] { return Window() && !Window()->PointedAt().empty(); })) << m_Guide.GetCurrentId();
         const int step = m_Guide.GetCurrentId();
+        Shoot(Format("guide_{0}", step));
         const std::vector<Vec2> points = Window()->PointedAt();
         if (!points.empty())
             Tap(points.front() - Screen::Size() / 2.f);
@@ -197,6 +205,15 @@ TEST_F(GuideTest, AFeatureStepWaitsForItsGroupAndAPausingStepThatCannotBeQueuedL
     TapOn(In(m_Hud, "btnGain"));
     EXPECT_EQ(m_Guide.GetCurGroup(), 4);
     EXPECT_EQ(BattleManager::GetPlayState(), PlayState::Play);
+
+    // The chips' lesson, which no feature starts, gives way to the special tower's.
+    m_Guide.Test(12);
+    GuideSteps::Check(0);
+    EXPECT_EQ(m_Guide.GetCurGroup(), 12);
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::特殊塔)] = true;
+    GuideSteps::Check(static_cast<int>(FuncId::特殊塔));
+    EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 13);
+    EXPECT_EQ(m_Guide.GetCurrentId(), 1300);
 }
 
 TEST_F(GuideTest, TheShopsLessonLeadsThroughTheFreeBoxAndBackToTheTowers) {
@@ -242,10 +259,7 @@ TEST_F(GuideTest, TheGrowthLessonsRaiseTheBuildLevelAndAStarOfTheFirstTower) {
     EXPECT_EQ(m_Guide.GetCurGroup(), 5);
 
     // The shop's lesson ends by handing over to group 6, which starts on the head-up display.
-    for (const WindowPtr& window : std::vector(UIManager::GetOpenedList())) {
-        if (window->GetWindowLayer() == WindowLayer::Popup)
-            UIManager::CloseWindow(window);
-    }
+    ClosePopups();
     Wait(0.5);
     m_Guide.Test(6);
     GuideSteps::Check(0);
@@ -271,10 +285,7 @@ TEST_F(GuideTest, TheSignInAndTaskLessonsGoThroughTheMoreMenu) {
     EXPECT_EQ(m_Guide.GetCurGroup(), 10);
     EXPECT_EQ(m_Save->m_SignData.m_Count, 1) << "the lesson's tap claimed the day";
 
-    for (const WindowPtr& window : std::vector(UIManager::GetOpenedList())) {
-        if (window->GetWindowLayer() == WindowLayer::Popup)
-            UIManager::CloseWindow(window);
-    }
+    ClosePopups();
     Wait(2);
     m_Guide.Test(14);
     GuideSteps::Check(0);
