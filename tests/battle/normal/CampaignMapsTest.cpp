@@ -1,6 +1,8 @@
 // The shipped maps and stages, as the battle takes them for granted: every map's position ids and the ends of its
 // paths, the world map's lands, and the bosses.
 #include "assets/bundles/ABLoader.h"
+#include "battle/elite/EliteBattle.h"
+#include "battle/normal/NormalBattle.h"
 #include "config/GlobalSetting.h"
 #include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_globalBean.h"
@@ -25,12 +27,6 @@ struct SpawnRow {
     int startMs, monster, count, intervalMs, path, health, gold;
     int LastSpawnMs() const { return startMs + (count - 1) * intervalMs; }
 };
-
-// The scene bundle that the global row of that id names.
-std::string SceneOf(int abname) {
-    const t_globalBean* row = t_globalBean::GetConfig(abname);
-    return row ? row->t_string : "";
-}
 
 template <class Row>
 std::vector<SpawnRow> SpawnRows(const Row& row) {
@@ -63,9 +59,9 @@ protected:
     static std::set<std::string> Scenes() {
         std::set<std::string> scenes;
         for (const int id : t_mapBean::GetKeys())
-            scenes.insert(SceneOf(t_mapBean::Require(id).t_abname));
+            scenes.insert(NormalBattle::SceneOf(id));
         for (const int id : t_elitelevelBean::GetKeys())
-            scenes.insert(SceneOf(t_elitelevelBean::Require(id).t_abname));
+            scenes.insert(EliteBattle::SceneOf(id));
         return scenes;
     }
 
