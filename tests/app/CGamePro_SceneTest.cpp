@@ -1,9 +1,9 @@
 #include "app/procedures/CGamePro_Scene.h"
 
-#include "app/wiring/StandIns.h"
 #include "battle/driver/BattleManager.h"
 #include "config/GlobalSetting.h"
 #include "framework/events/RenderEvent.h"
+#include "screens/tutorial/GuideManager.h"
 #include "support/TablesTest.h"
 
 namespace spire {
@@ -43,7 +43,7 @@ TEST_F(CGamePro_SceneTest, OnlyTheTutorialsFirstTwoStagesStartWithoutTowers) {
     EXPECT_FALSE(RenderEvent::GetInstance().IsGuideGroup(0));
     EXPECT_EQ(m_Save->m_CardData.m_TowerSceneInfo.size(), 1u);
 
-    StandIns::m_EnableGuide = true;
+    GuideManager::GetInstance().SetEnable(true);
     struct Case {
         int stage, group;
         bool empty;

@@ -1,7 +1,7 @@
+#include "playtest/Options.h"
 #include "playtest/Script.h"
 
 #include "engine/io/Json.h"
-#include "support/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,8 @@ protected:
 };
 
 TEST_P(BotTest, PlaysThroughTheFirstBossWithoutAnError) {
-    DriverOptions options;
-    options.game.dataFolder = m_Data.Path();
-    options.game.assetsFolder = AssetsFolder();
-    options.game.tutorial = false;
+    DriverOptions options = WithoutTutorial(m_Data);
     options.fps = GetParam();
-    options.now = 1798500000;
     Driver driver(options);
     std::ostringstream out;
     std::istringstream in("enter\nbot 6\nstate\n");
@@ -41,6 +37,23 @@ TEST_P(BotTest, PlaysThroughTheFirstBossWithoutAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BotTest, testing::Values(20, 55, 144));
+
+// Each result counts the time since the one before towards its own stage, whatever kind the stage before was.
+TEST(CurveTest, AResultCountsTheTimeSinceTheLastOneAndAStageIsWonByAnyTryItWon) {
+    Curve curve;
+    curve.Record(false, 1, 30, true);
+    curve.Record(false, 2, 70, false);
+    curve.Record(true, 1, 100, true);
+    curve.Record(false, 2, 145.5, true);
+    EXPECT_TRUE(curve.Won(false, 1));
+    EXPECT_TRUE(curve.Won(false, 2));
+    EXPECT_TRUE(curve.Won(true, 1));
+    EXPECT_FALSE(curve.Won(true, 2));
+    EXPECT_FALSE(curve.Won(false, 3));
+    std::ostringstream printed;
+    curve.Print(printed);
+    EXPECT_EQ(printed.str(), "normal 1 30.0 s 0 of 1 lost\nnormal 2 85.5 s 1 of 2 lost\nelite 1 30.0 s 0 of 1 lost\n");
+}
 
 } // namespace
 } // namespace spire

@@ -1,7 +1,7 @@
 #include "battle/driver/BattleManager.h"
+#include "playtest/Options.h"
 #include "playtest/Script.h"
 #include "screens/tutorial/func_open_wnd.h"
-#include "support/Paths.h"
 #include "ui/windows/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +19,7 @@ bool IsShown(std::string_view window) {
 // chest and goes back to the normal battle; and the game logs no error on the way.
 TEST(EliteTest, AnEliteMapIsFoughtWithTicketsThroughToItsChestAndBack) {
     TempFolder data;
-    DriverOptions options;
-    options.game.dataFolder = data.Path();
-    options.game.assetsFolder = AssetsFolder();
-    options.game.tutorial = false;
-    options.now = 1798500000;
+    DriverOptions options = WithoutTutorial(data);
     Driver driver(options);
     std::ostringstream out;
     Script script(driver, out);

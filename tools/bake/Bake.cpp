@@ -4,12 +4,14 @@
 #include "bake/Cooker.h"
 #include "bake/ShippedFolder.h"
 #include "bake/ShippedLayout.h"
+#include "bake/checks/ContentChecks.h"
 #include "bake/source/ContentFolder.h"
 #include "engine/Engine.h"
 #include "engine/io/BundleManifest.h"
 #include "engine/io/Files.h"
 #include "engine/io/Md5.h"
 #include "engine/io/Url.h"
+#include "engine/ui/text/Fonts.h"
 
 #include <atomic>
 #include <future>
@@ -81,6 +83,10 @@ public:
         CookBundles();
         WriteManifest();
         LoadEverything();
+        CheckContent(
+            m_Options.content, m_Content,
+            {.hasAsset = [this](const std::string& bundle, std::string_view asset) { return HasAsset(bundle, asset); },
+             .hasGlyph = ShipsFonts() ? HasGlyph : CookedContent{}.hasGlyph});
         WriteUpdateFiles();
         m_Out.RemoveLeftovers();
     }
@@ -169,7 +175,7 @@ private:
         Resources::SetFolder(m_Out.PathOf(kResources));
         std::vector<std::shared_ptr<Bundle>> bundles{*m_Baked.Open(std::string(kManifestBundle))};
         for (const auto& [id, source] : m_Content.bundles)
-            bundles.push_back(*(Resources::IsBuiltIn(id) ? Resources::Bundles() : m_Baked).Open(id));
+            bundles.push_back(*BundlesOf(id).Open(id));
 
         ForEachInParallel(bundles.size(), [&](size_t i) { bundles[i]->DecodeAhead(); });
         for (const auto& bundle : bundles) {
@@ -179,6 +185,27 @@ private:
             }
         }
     }
+
+    bool HasAsset(const std::string& bundle, std::string_view asset) {
+        const std::string prefix = Format("{0}.", asset);
+        const auto& entries = (*BundlesOf(bundle).Open(bundle))->File().entries;
+        const auto named = entries.lower_bound(prefix);
+        return named != entries.end() && named->first.starts_with(prefix);
+    }
+
+    // A content folder of templates alone has no texts to draw.
+    bool ShipsFonts() const { return Files::Exists(Files::Join(m_Out.PathOf(kResources), "fonts")); }
+
+    // In the faces that the game picks for each language.
+    static bool HasGlyph(char32_t character, int language) {
+        Fonts::GetInstance().SetCjkFace(language == 2   ? CjkFace::Japanese
+                                        : language == 3 ? CjkFace::Korean
+                                                        : CjkFace::Chinese);
+        const Font* font = Fonts::GetInstance().For(character);
+        return font && font->Has(character);
+    }
+
+    BundleFolder& BundlesOf(const std::string& id) { return Resources::IsBuiltIn(id) ? Resources::Bundles() : m_Baked; }
 
     void WriteUpdateFiles() {
         std::string list;

@@ -3,14 +3,22 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/placement/PlacementManager.h"
 #include "battle/towers/Tower.h"
+#include "config/rows/t_mapBean.h"
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/scroll/ListView.h"
+#include "meta/stages/EliteProgress.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/View.h"
 
 #include <algorithm>
 #include <map>
+#include <ostream>
+#include <span>
 
 namespace spire {
 namespace {
@@ -23,12 +31,37 @@ constexpr double kThinkingTime = 0.5;
 constexpr double kStuckAfter = 12 * 60;
 // Game seconds within which an elite stage, which has no retry, is over one way or the other.
 constexpr double kEliteStageLimit = 5 * 60;
+// Taps on one button of a window that has popped up before the next button is tried.
+constexpr int kTapsPerButton = 4;
+// Game seconds within which what pops up has been tapped away.
+constexpr double kTapThroughLimit = 20;
+// Game seconds of battle between two visits to the growth window.
+constexpr double kGrowthEvery = 90;
+// Growth steps taken in one visit at most, so that a step that shows its arrow and cannot be taken ends the visit.
+constexpr int kMostGrowthSteps = 12;
+// The windows that stay while towers grow, and the growth step's own windows.
+constexpr std::string_view kGrowthWindows[] = {"full_window_wnd", "tower_growup_wnd"};
+constexpr std::string_view kGrowthStepWindows[] = {"tower_star_wnd", "tower_build_level_wnd", "tower_build_pos_wnd"};
+// Game seconds of battle between two rounds of claiming what is free: boxes, tasks, the day's sign-in.
+constexpr double kClaimEvery = 120;
+// The menu, and the menu with one of its entries, which stay while what they show is claimed.
+constexpr std::string_view kMenu[] = {"battle_more_wnd"};
+constexpr std::string_view kShop[] = {"shop_wnd"};
+constexpr std::string_view kMenuWindows[] = {"battle_more_wnd", "dialy_wnd", "sign_wnd"};
+// Game seconds after its banner within which a stage leaves time for a visit to the growth window or the shop.
+constexpr double kVisitTime = 8;
+// Swipes down the world map at most, to bring the next land into sight.
+constexpr int kMostSwipes = 8;
+// Game seconds within which a window that a tap opens is shown.
+constexpr double kOpeningTime = 5;
 // Game seconds of growing between two challenges of a boss.
 constexpr double kBossPatience = 75;
 // The battle's own windows, which stay; anything else that is shown is dismissed.
 constexpr std::string_view kBattleWindows[] = {"tip_wnd",          "battle_right_wnd", "battle_main_wnd",
                                                "battle_stage_wnd", "tower_hud_wnd",    "battle_start_wnd",
                                                "battle_result_wnd"};
+// The windows of the elite map, which stay while its chest is opened.
+constexpr std::string_view kEliteMapWindows[] = {"full_window_wnd", "elite_stage_select_wnd"};
 // What a player taps to go on, best first, by the names of the buttons' objects.
 constexpr std::string_view kGoOn[] = {"ok", "get", "open", "claim", "continue", "confirm", "close", "mask"};
 
@@ -43,37 +76,54 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The button to go on with in a window that has popped up, or null.
-SceneObject* GoOnButton(SceneObject& window) {
-    SceneObject* best = nullptr;
-    size_t bestRank = std::size(kGoOn);
+// The buttons to go on with in a window that has popped up, best first.
+std::vector<SceneObject*> GoOnButtons(SceneObject& window) {
+    std::vector<std::pair<size_t, SceneObject*>> ranked;
     window.ForEach([&](SceneObject& object) {
         const auto* button = object.GetComponent<Button>();
         if (!button || !object.IsActiveInScene() || !button->IsInteractable())
             return;
         const std::string name = Lower(object.Name());
-        for (size_t rank = 0; rank < bestRank; ++rank) {
-            if (name.find(kGoOn[rank]) != std::string::npos) {
-                best = &object;
-                bestRank = rank;
-                return;
-            }
-        }
-        if (!best)
-            best = &object;
+        size_t rank = 0;
+        while (rank < std::size(kGoOn) && name.find(kGoOn[rank]) == std::string::npos)
+            ++rank;
+        ranked.emplace_back(rank, &object);
     });
-    return best;
+    std::ranges::stable_sort(ranked, {}, &std::pair<size_t, SceneObject*>::first);
+    std::vector<SceneObject*> buttons;
+    for (const auto& [rank, object] : ranked)
+        buttons.push_back(object);
+    return buttons;
+}
+
+// The shown cells and windows below `root` whose control bound to `field` is shown too.
+void CollectShown(SceneObject& root, std::string_view field, std::vector<ComponentBridge*>& found) {
+    root.ForEach([&](SceneObject& object) {
+        auto* bridge = object.GetComponent<ComponentBridge>();
+        const Component* control = bridge && object.IsActiveInScene() ? bridge->FindControl(field) : nullptr;
+        if (control && control->GetObject().IsActiveInScene())
+            found.push_back(bridge);
+    });
+}
+
+// Whether the object below `root` by that name is shown.
+bool IsObjectShown(SceneObject& root, std::string_view name) {
+    bool shown = false;
+    root.ForEach([&](SceneObject& object) { shown = shown || (object.Name() == name && object.IsActiveInScene()); });
+    return shown;
 }
 
 class Bot {
 public:
-    explicit Bot(Script& script) : m_Script(script), m_Driver(script.GetDriver()) {}
+    Bot(Script& script, Curve& curve) : m_Script(script), m_Driver(script.GetDriver()), m_Curve(curve) {}
 
-    void Play(int stage) {
+    // Until `done` holds.
+    void Play(const std::function<bool()>& done) {
         double lastProgress = Time();
         int best = Battle().m_MaxStage;
-        while (Battle().m_MaxStage < stage) {
-            if (DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy() || FightBoss()) {
+        while (!done()) {
+            if (WatchResult() || DismissPopups() || OpenBossBox() || MoveOn() || Claim() || Grow() || Buy() ||
+                Merge() || Deploy() || FightBoss()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -93,42 +143,102 @@ public:
         while (!IsShown("elite_stage_select_wnd")) {
             if (BattleManager::m_BattleType != BattleType::Elite && !IsShown("battle_result_wnd"))
                 throw Failure("there is no elite battle");
-            if (!(DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy()))
+            if (!(WatchResult() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy()))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kEliteStageLimit)
                 throw Failure("the elite stage has not ended after {0} minutes", kEliteStageLimit / 60);
         }
     }
 
-private:
+    // Taps on through what pops up until `done` holds.
+    void TapThrough(const std::function<bool()>& done, std::string_view what,
+                    std::span<const std::string_view> staying = kEliteMapWindows) {
+        const double start = Time();
+        while (!done()) {
+            WatchResult();
+            if (!DismissPopups(staying))
+                m_Driver.Wait(kThinkingTime);
+            if (Time() - start > kTapThroughLimit)
+                throw Failure("gave up waiting for {0} over {1}", what, ShownWindows());
+        }
+    }
+
+    static std::string ShownWindows() {
+        std::vector<std::string> names;
+        for (const WindowPtr& window : UIManager::GetOpenedList()) {
+            if (window->IsShown())
+                names.emplace_back(window->GetWindowName());
+        }
+        return Join(names, ", ");
+    }
+
     static bool IsShown(std::string_view name) {
         return std::ranges::any_of(UIManager::GetWindow(name),
                                    [](const WindowPtr& window) { return window->IsShown(); });
     }
 
+private:
     double Time() const { return m_Driver.GetClock().Real(); }
 
-    bool DismissPopups() {
+    // Writes down the result on the screen, once; false, as it leaves the bot free to act.
+    bool WatchResult() {
+        if (IsShown("battle_start_wnd"))
+            m_StageBegan = Time();
+        for (const WindowPtr& window : UIManager::GetWindow("battle_result_wnd")) {
+            if (!window->IsShown())
+                continue;
+            SceneObject& root = *window->GetWindowObj();
+            const bool won = IsObjectShown(root, "battle_success");
+            if (m_ResultSeen || (!won && !IsObjectShown(root, "battle_failed")))
+                return false;
+            m_ResultSeen = true;
+            const bool elite = BattleManager::m_BattleType == BattleType::Elite;
+            m_Curve.Record(elite, elite ? Battle().m_EliteStage : Battle().m_Stage, Time(), won);
+            return false;
+        }
+        m_ResultSeen = false;
+        return false;
+    }
+
+    // Also leaves the windows named in `staying`.
+    bool DismissPopups(std::span<const std::string_view> staying = {}) {
         for (const WindowPtr& window : UIManager::GetOpenedList()) {
             if (!window->IsShown() ||
-                std::ranges::find(kBattleWindows, window->GetWindowName()) != std::end(kBattleWindows))
+                std::ranges::find(kBattleWindows, window->GetWindowName()) != std::end(kBattleWindows) ||
+                std::ranges::find(staying, window->GetWindowName()) != staying.end())
                 continue;
-            if (SceneObject* button = GoOnButton(*window->GetWindowObj())) {
-                m_Script.TapObject(*button);
+            if (window->GetWindowName() == "shop_confirm_wnd" && m_Confirmed != window.get()) {
+                // A purchase that the bot began is confirmed once; when it cannot be paid for, the window is closed.
+                m_Confirmed = window.get();
+                for (const std::string_view pay : {"shop_confirm_wnd/m_free_btn", "shop_confirm_wnd/m_buy_icon"}) {
+                    try {
+                        m_Script.Tap(pay);
+                        return true;
+                    } catch (const Failure&) {
+                    }
+                }
+            }
+            // A window that stays after its best button has been tapped gets the next one, as a person tries.
+            if (const std::vector<SceneObject*> buttons = GoOnButtons(*window->GetWindowObj()); !buttons.empty()) {
+                int& taps = m_PopupTaps[window.get()];
+                m_Script.TapObject(*buttons[static_cast<size_t>(taps++ / kTapsPerButton) % buttons.size()]);
                 return true;
             }
         }
         return false;
     }
 
-    // A boss leaves its box where it fell, with a button to open it.
+    // A boss leaves its box where it fell, with a button beside it and one below the board to open it. The one
+    // below the board comes first, as the box may have fallen where the stage bar covers its button.
     bool OpenBossBox() {
-        try {
-            m_Script.RunLine("tap battle_main_wnd/m_btnGetAward");
-            return true;
-        } catch (const Failure&) {
-            return false;
+        for (const std::string_view open : {"battle_main_wnd/m_btnGetAward2", "battle_main_wnd/m_btnGetAward"}) {
+            try {
+                m_Script.Tap(open);
+                return true;
+            } catch (const Failure&) {
+            }
         }
+        return false;
     }
 
     static PlacementManager& Placement() {
@@ -230,6 +340,237 @@ private:
         return true;
     }
 
+    // Now and then takes what is free: the shop's free boxes and goods, and, where the menu shows a red dot, the
+    // finished tasks and the day's sign-in.
+    bool Claim() {
+        if (Time() - m_LastClaim < kClaimEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights())
+            return false;
+        m_LastClaim = Time();
+        if (Open("battle_main_wnd/m_btnShop", "shop_wnd")) {
+            // Free goods, then the boxes that the diamonds pay for.
+            for (const std::string_view take : {"m_free_btn", "m_free_btn_new1", "m_buy_btn", "m_buy_btn_new1"})
+                TapEvery("shop_wnd", take, kShop, take.starts_with("m_buy"));
+            Close("shop_wnd/m_btnClose", "shop_wnd", {});
+        }
+        if (!Open("battle_right_wnd/m_btnMore", "battle_more_wnd"))
+            return true;
+        const auto dotted = [](std::string_view dot) {
+            std::vector<ComponentBridge*> found;
+            for (const WindowPtr& window : UIManager::GetWindow("battle_more_wnd")) {
+                if (window->IsShown())
+                    CollectShown(*window->GetWindowObj(), dot, found);
+            }
+            return !found.empty();
+        };
+        const bool tasks = dotted("m_dialy_red");
+        const bool sign = dotted("m_sign_red");
+        if (tasks && Open("battle_more_wnd/m_dialy_btn", "dialy_wnd")) {
+            TapEvery("dialy_wnd", "m_getall_btn", kMenuWindows);
+            Close("dialy_wnd/m_close_btn", "dialy_wnd", kMenu);
+        } else if (sign && Open("battle_more_wnd/m_sign_btn", "sign_wnd")) {
+            TapEvery("sign_wnd", "m_get_btn", kMenuWindows);
+            Close("sign_wnd/m_close_btn", "sign_wnd", kMenu);
+        }
+        // Either entry closed the menu; a touch on the dimmed map beside it, away from the towers, closes it otherwise.
+        // A feature's banner may come up over it and take the first touches.
+        for (double start = Time(); IsShown("battle_more_wnd"); m_Driver.Wait(kThinkingTime)) {
+            m_Script.RunLine("tap 40 300");
+            if (Time() - start > kTapThroughLimit)
+                throw Failure("the menu stays open over {0}", ShownWindows());
+        }
+        return true;
+    }
+
+    // When the world map's button glows, the next land waits there: the bot goes to it.
+    bool MoveOn() {
+        std::vector<ComponentBridge*> glowing;
+        for (const WindowPtr& window : UIManager::GetWindow("battle_stage_wnd")) {
+            if (window->IsShown())
+                CollectShown(*window->GetWindowObj(), "m_eff_click_world", glowing);
+        }
+        if (glowing.empty() || !Open("battle_stage_wnd/m_btnWorld", "stage_select_wnd"))
+            return false;
+        // The later lands lie further down the list, which the finger scrolls until the land's button takes the tap.
+        for (int swipe = 0; !IsShown("loading_wnd"); ++swipe) {
+            if (swipe > kMostSwipes)
+                throw Failure("the next land's button takes no tap");
+            if (swipe > 0)
+                m_Script.RunLine("swipe 360 900 360 500");
+            try {
+                m_Script.Tap("stage_select_wnd/m_btnCurStage");
+            } catch (const Failure&) {
+                // Still below the screen's edge.
+            }
+        }
+        m_Driver.WaitUntil([] { return !IsShown("stage_select_wnd") && IsShown("battle_main_wnd"); }, kTapThroughLimit,
+                           "the next land");
+        return true;
+    }
+
+    // Early in a stage, once its banner has gone, when no result can come up over the windows that the bot opens.
+    bool IsBetweenFights() const {
+        return IsShown("battle_main_wnd") && !IsShown("battle_start_wnd") && Time() - m_StageBegan < kVisitTime;
+    }
+
+    // Taps `target` and waits for `window`; false when the target is not there.
+    bool Open(std::string_view target, std::string_view window) {
+        try {
+            m_Script.Tap(target);
+            m_Driver.WaitUntil([this, window] { return WatchResult() || IsShown(window); }, kOpeningTime, window);
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
+    }
+
+    // Taps `target` and taps away what follows until `window` has gone and only the `staying` windows are left.
+    void Close(std::string_view target, std::string_view window, std::span<const std::string_view> staying) {
+        if (IsShown(window))
+            m_Script.Tap(target);
+        TapThrough([window, staying] { return !IsShown(window) && !OpensAbove(staying); }, window, staying);
+    }
+
+    // Taps each shown and usable control bound to `field` in `window` once, and taps away what each brings up.
+    // The `staying` windows, `window` among them, are left open.
+    // With `boxesOnly`, the goods in the shop's lists are left alone.
+    void TapEvery(std::string_view window, std::string_view field, std::span<const std::string_view> staying,
+                  bool boxesOnly = false) {
+        std::vector<const SceneObject*> tapped;
+        for (int tap = 0; tap < kMostGrowthSteps && IsShown(window); ++tap) {
+            std::vector<ComponentBridge*> found;
+            for (const WindowPtr& open : UIManager::GetWindow(window)) {
+                if (open->IsShown())
+                    CollectShown(*open->GetWindowObj(), field, found);
+            }
+            SceneObject* next = nullptr;
+            for (const ComponentBridge* bridge : found) {
+                SceneObject& control = bridge->FindControl(field)->GetObject();
+                const auto* button = control.GetComponent<Button>();
+                if ((!button || button->IsInteractable()) && std::ranges::find(tapped, &control) == tapped.end() &&
+                    !(boxesOnly && control.GetComponentInParent<ListView>())) {
+                    next = &control;
+                    break;
+                }
+            }
+            if (!next)
+                return;
+            tapped.push_back(next);
+            try {
+                m_Script.TapObject(*next);
+            } catch (const Failure&) {
+                // Scrolled out of sight.
+                continue;
+            }
+            TapThrough([staying] { return !OpensAbove(staying); }, window, staying);
+        }
+    }
+
+    // Now and then, in the growth window, takes every step whose card shows its arrow: a star, a build level, a
+    // build position.
+    bool Grow() {
+        if (Time() - m_LastGrowth < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights())
+            return false;
+        m_LastGrowth = Time();
+        try {
+            m_Script.RunLine("tap battle_main_wnd/m_btnTower");
+            m_Script.GetDriver().WaitUntil([] { return IsShown("tower_growup_wnd"); }, 5, "the growth window");
+        } catch (const Failure&) {
+            return false;
+        }
+        for (int step = 0; step < kMostGrowthSteps; ++step) {
+            std::vector<ComponentBridge*> ready;
+            for (const WindowPtr& window : UIManager::GetWindow("tower_growup_wnd")) {
+                if (window->IsShown())
+                    CollectShown(*window->GetWindowObj(), "m_imgUp", ready);
+            }
+            if (ready.empty())
+                break;
+            const Component* card = ready.front()->FindControl("m_btnItem");
+            if (!card)
+                break;
+            m_Script.TapObject(card->GetObject());
+            if (!TakeGrowthStep())
+                break;
+        }
+        EquipChips();
+        TapThrough([] { return !IsShown("tower_growup_wnd"); }, "the growth window to close", {});
+        return true;
+    }
+
+    // Fills each open, empty chip slot on show with the first chip that fits it.
+    void EquipChips() {
+        std::vector<const SceneObject*> tried;
+        for (int step = 0; step < kMostGrowthSteps; ++step) {
+            std::vector<ComponentBridge*> empty;
+            for (const WindowPtr& window : UIManager::GetWindow("tower_growup_wnd")) {
+                if (window->IsShown())
+                    CollectShown(*window->GetWindowObj(), "m_imgAdd", empty);
+            }
+            const auto untried = std::ranges::find_if(empty, [&](const ComponentBridge* slot) {
+                const Component* button = slot->FindControl("m_btnPieces");
+                return button && std::ranges::find(tried, &button->GetObject()) == tried.end();
+            });
+            if (untried == empty.end())
+                return;
+            SceneObject& slot = (*untried)->FindControl("m_btnPieces")->GetObject();
+            tried.push_back(&slot);
+            try {
+                m_Script.TapObject(slot);
+                m_Driver.WaitUntil([] { return IsShown("tower_pieces_equip_wnd"); }, kOpeningTime, "the chips");
+            } catch (const Failure&) {
+                continue;
+            }
+            if (SceneObject* chip = FittingChip()) {
+                m_Script.TapObject(*chip);
+                m_Script.Tap("tower_pieces_equip_wnd/m_btnOK");
+            }
+            constexpr std::string_view kEquipping[] = {"full_window_wnd", "tower_growup_wnd", "tower_pieces_equip_wnd"};
+            TapThrough([kEquipping] { return !OpensAbove(kEquipping); }, "the chips", kEquipping);
+            Close("tower_pieces_equip_wnd/m_btnClose", "tower_pieces_equip_wnd", kGrowthWindows);
+        }
+    }
+
+    // The first chip on show in the equipment window that is not locked out of the slot.
+    static SceneObject* FittingChip() {
+        std::vector<ComponentBridge*> chips;
+        for (const WindowPtr& window : UIManager::GetWindow("tower_pieces_equip_wnd")) {
+            if (window->IsShown())
+                CollectShown(*window->GetWindowObj(), "m_btnChoose", chips);
+        }
+        for (const ComponentBridge* chip : chips) {
+            const Component* lock = chip->FindControl("m_imgLock");
+            if (!lock || !lock->GetObject().IsActiveInScene())
+                return &chip->FindControl("m_btnChoose")->GetObject();
+        }
+        return nullptr;
+    }
+
+    // In the window of the card just tapped, pays for the step and closes what follows.
+    bool TakeGrowthStep() {
+        for (const std::string_view window : kGrowthStepWindows) {
+            if (!IsShown(window))
+                continue;
+            try {
+                m_Script.RunLine(Format("tap {0}/m_btnUpStar", window));
+            } catch (const Failure&) {
+                return false;
+            }
+            TapThrough([] { return IsShown("tower_growup_wnd") && !OpensAbove(kGrowthWindows); }, "the growth window",
+                       kGrowthWindows);
+            return true;
+        }
+        return false;
+    }
+
+    // Whether a window other than the battle's own and the frame is shown above the battle, besides `window`.
+    static bool OpensAbove(std::span<const std::string_view> staying) {
+        return std::ranges::any_of(UIManager::GetOpenedList(), [staying](const WindowPtr& open) {
+            const std::string_view name = open->GetWindowName();
+            return open->IsShown() && std::ranges::find(staying, name) == staying.end() &&
+                   std::ranges::find(kBattleWindows, name) == std::end(kBattleWindows);
+        });
+    }
+
     // Held back on the stage before a boss, the boss is challenged again once the board has had time to grow.
     bool FightBoss() {
         const Save_BattleData& battle = Battle();
@@ -252,17 +593,88 @@ private:
 
     Script& m_Script;
     Driver& m_Driver;
+    Curve& m_Curve;
     double m_LastBossTry = 0;
+    double m_LastGrowth = 0;
+    double m_LastClaim = 0;
+    // Taps so far on each window that has popped up, to be compared only.
+    std::map<const UIAbstract*, int> m_PopupTaps;
+    // When the banner of the running stage was last seen.
+    double m_StageBegan = -kVisitTime;
+    // The confirmation of a purchase that has been answered, to be compared only.
+    const UIAbstract* m_Confirmed = nullptr;
+    bool m_ResultSeen = false;
 };
 
 } // namespace
 
-void PlayUntil(Script& script, int stage) {
-    Bot(script).Play(stage);
+void Curve::Record(bool elite, int stage, double now, bool won) {
+    Stage& record = (elite ? m_Elite : m_Normal)[stage];
+    record.seconds += std::max(now - m_Last, 0.0);
+    record.tries += 1;
+    record.losses += won ? 0 : 1;
+    m_Last = now;
 }
 
-void PlayEliteStage(Script& script) {
-    Bot(script).PlayElite();
+bool Curve::Won(bool elite, int stage) const {
+    const std::map<int, Stage>& stages = elite ? m_Elite : m_Normal;
+    const auto record = stages.find(stage);
+    return record != stages.end() && record->second.tries > record->second.losses;
+}
+
+void Curve::Print(std::ostream& out) const {
+    for (const auto& [kind, stages] : {std::pair("normal", &m_Normal), std::pair("elite", &m_Elite)}) {
+        for (const auto& [stage, record] : *stages)
+            out << Format("{0} {1} {2} s {3} of {4} lost\n", kind, stage, ToFixedText(record.seconds, 1), record.losses,
+                          record.tries);
+    }
+}
+
+void PlayUntil(Script& script, Curve& curve, int stage) {
+    Bot(script, curve).Play([stage] { return Battle().m_MaxStage >= stage; });
+}
+
+void PlayCampaign(Script& script, Curve& curve) {
+    const std::vector<int>& stages = t_mapBeanHF::GetKeys();
+    if (stages.empty())
+        throw Failure("there are no stages");
+    const int last = *std::ranges::max_element(stages);
+    Bot(script, curve).Play([&] { return curve.Won(false, last); });
+}
+
+void PlayEliteStage(Script& script, Curve& curve) {
+    Bot(script, curve).PlayElite();
+}
+
+void PlayElites(Script& script, Curve& curve) {
+    if (BattleManager::m_BattleType != BattleType::Normal)
+        throw Failure("there is no normal battle");
+    Bot bot(script, curve);
+    // What follows the last result comes first.
+    bot.Play([] { return BattleManager::m_Battle->IsBattleStart() && !Bot::IsShown("battle_result_wnd"); });
+    script.RunLine("tap battle_stage_wnd/m_btnWorld");
+    script.RunLine("tap stage_select_wnd/m_btnElite");
+    for (;;) {
+        const Save_BattleData& data = Battle();
+        if (data.m_LastEliteAward > 0) {
+            script.RunLine("tap elite_stage_select_wnd/m_btnLastStage");
+            bot.TapThrough([] { return Battle().m_LastEliteAward <= 0 && Bot::IsShown("elite_stage_select_wnd"); },
+                           "the elite map's chest");
+            continue;
+        }
+        const int stage = data.m_EliteStage;
+        if (EliteProgress::IsAllDone(data) || data.m_EliteCount <= 0 || !EliteProgress::IsReachable(data, stage))
+            break;
+        script.RunLine(Format("tap elite_stage_select_wnd/m_btnStage#{0}", EliteProgress::GetMapStage(stage) - 1));
+        script.RunLine("tap elite_stage_info_wnd/m_btnFight");
+        script.GetDriver().WaitUntil([] { return BattleManager::m_BattleType == BattleType::Elite; }, 10,
+                                     "the elite battle");
+        bot.PlayElite();
+    }
+    script.RunLine("tap full_window_wnd/m_btnClose");
+    script.GetDriver().WaitUntil(
+        [] { return BattleManager::m_BattleType == BattleType::Normal && Bot::IsShown("battle_main_wnd"); }, 15,
+        "the normal battle");
 }
 
 } // namespace spire

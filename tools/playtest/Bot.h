@@ -1,13 +1,46 @@
 // A sensible player who plays by touch alone: buys, places, merges, fights the boss, and dismisses what pops up.
 #pragma once
 
+#include <iosfwd>
+#include <map>
+
 namespace spire {
 
 class Script;
 
+// What the bot saw of each stage: the game seconds it played there, over all its tries, and how many it lost.
+class Curve {
+public:
+    struct Stage {
+        double seconds = 0;
+        int tries = 0;
+        int losses = 0;
+    };
+
+    // A result on the screen at game time `now`, for the stage that was fought since the result before.
+    void Record(bool elite, int stage, double now, bool won);
+
+    const std::map<int, Stage>& Normal() const { return m_Normal; }
+    const std::map<int, Stage>& Elite() const { return m_Elite; }
+    bool Won(bool elite, int stage) const;
+
+    // One line a stage, "normal 12 41.5 s 1 of 2 lost", the normal stages first.
+    void Print(std::ostream& out) const;
+
+private:
+    std::map<int, Stage> m_Normal;
+    std::map<int, Stage> m_Elite;
+    double m_Last = 0;
+};
+
 // Plays until the highest stage reached is `stage`. Throws a `Failure` that says where it got stuck.
-void PlayUntil(Script& script, int stage);
+void PlayUntil(Script& script, Curve& curve, int stage);
+// Plays until the campaign's last stage is won.
+void PlayCampaign(Script& script, Curve& curve);
 // Plays the running elite stage to its end, until the elite map shows again.
-void PlayEliteStage(Script& script);
+void PlayEliteStage(Script& script, Curve& curve);
+// From the normal battle, opens the elite map and fights its stages while the day's tickets last, opening each
+// map's chest; then goes back to the normal battle.
+void PlayElites(Script& script, Curve& curve);
 
 } // namespace spire

@@ -15,6 +15,8 @@
 #include "framework/save/SaveManager.h"
 #include "framework/util/Tool.h"
 #include "playtest/Bot.h"
+#include "screens/tutorial/GuideManager.h"
+#include "screens/tutorial/guide_wnd.h"
 #include "ui/facade/IHost.h"
 #include "ui/windows/UIManager.h"
 
@@ -23,6 +25,9 @@
 
 namespace spire {
 namespace {
+
+// Long enough for a stage to be won before its next lesson.
+constexpr double kGuideWaitSeconds = 180;
 
 Vec2 PixelAt(const std::vector<std::string_view>& arguments, size_t first) {
     return {ParseField<float>(arguments[first]), ParseField<float>(arguments[first + 1])};
@@ -99,10 +104,16 @@ const std::vector<Script::Command>& Script::Commands() {
         {"tap X Y", "tap a pixel, counted from the top left", &Script::TapPixel},
         {"swipe X Y X Y", "drag from one pixel to another", &Script::Swipe},
         {"bot STAGE",
-         "play like a sensible player, by touch alone, until the highest stage is STAGE; \"bot elite\" plays the elite "
-         "stage that runs to its end",
+         "play like a sensible player, by touch alone, until the highest stage is STAGE; \"bot all\" until the last "
+         "stage is won; \"bot elite\" plays the elite stage that runs to its end, \"bot elites\" the elite stages "
+         "while the day's tickets last",
          &Script::PlayBot},
+        {"curve", "print what the bot saw, a line a stage: the seconds played there and the tries lost",
+         &Script::PrintCurve},
         {"drag FROM TO", "drag with the finger from one build position to another, by their ids", &Script::Drag},
+        {"guide [N]",
+         "do what the tutorial's pointer shows, N times (once by default): tap the hole, or drag along the arrow",
+         &Script::FollowGuide},
         {"type TEXT...", "type into the focused field", &Script::Type},
         {"key K", "press a key: a letter, enter, backspace, left and so on", &Script::Press},
         {"shot FILE", "save a picture of the screen as a PNG", &Script::Shot},
@@ -180,9 +191,17 @@ void Script::Swipe(const Arguments& arguments) {
 
 void Script::PlayBot(const Arguments& arguments) {
     if (arguments[0] == "elite")
-        PlayEliteStage(*this);
+        PlayEliteStage(*this, m_Curve);
+    else if (arguments[0] == "elites")
+        PlayElites(*this, m_Curve);
+    else if (arguments[0] == "all")
+        PlayCampaign(*this, m_Curve);
     else
-        PlayUntil(*this, ParseField<int>(arguments[0]));
+        PlayUntil(*this, m_Curve, ParseField<int>(arguments[0]));
+}
+
+void Script::PrintCurve(const Arguments&) {
+    m_Curve.Print(m_Out);
 }
 
 void Script::Drag(const Arguments& arguments) {
@@ -302,6 +321,25 @@ void Script::TapObject(const SceneObject& object) {
     m_Driver.Tap(Screen::ToWindow(Tool::WorldToScreenPoint(middle, *camera)));
 }
 
+void Script::FollowGuide(const Arguments& arguments) {
+    const int times = arguments.empty() ? 1 : ParseField<int>(arguments[0]);
+    for (int i = 0; i < times; ++i) {
+        std::vector<Vec2> points;
+        m_Driver.WaitUntil(
+            [&points] {
+                const std::vector<WindowPtr> windows = UIManager::GetWindow("guide_wnd");
+                const auto* guide = windows.empty() ? nullptr : dynamic_cast<const guide_wnd*>(windows.front().get());
+                points = guide ? guide->PointedAt() : std::vector<Vec2>{};
+                return !points.empty();
+            },
+            kGuideWaitSeconds, "the tutorial to point at something");
+        if (points.size() == 1)
+            m_Driver.Tap(Screen::ToWindow(points[0]));
+        else
+            m_Driver.Swipe(Screen::ToWindow(points[0]), Screen::ToWindow(points[1]));
+    }
+}
+
 void Script::Send(const Arguments& arguments) {
     Params values;
     for (size_t i = 1; i < arguments.size(); ++i)
@@ -323,10 +361,11 @@ std::string Script::StateLine() const {
     for (const std::string& line : m_Driver.Errors())
         errors.emplace_back(line);
     const std::shared_ptr<save_all>& save = SaveManager::GetInstance().GetSaveData();
+    const int step = GuideManager::GetInstance().GetCurrentId();
     return Json::Record({{"time", Time::Real()},
                          {"windows", Json::List(std::move(windows))},
                          {"paused", BattleManager::m_PlayState == PlayState::Pause},
-                         {"step", nullptr},
+                         {"step", step == GuideManager::kNoStep ? Json() : Json(step)},
                          {"errors", Json::List(std::move(errors))},
                          {"save", save ? ToJson(*save) : Json()}})
         .ToText();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/io/Bundle.h"
+#include "playtest/Bot.h"
 #include "playtest/Driver.h"
 
 #include <iosfwd>
@@ -23,6 +24,8 @@ public:
     static std::string Usage();
 
     Driver& GetDriver() { return m_Driver; }
+    // What the bot has seen so far.
+    const Curve& GetCurve() const { return m_Curve; }
 
     // The game's state as `state` prints it: one line of JSON.
     std::string StateLine() const;
@@ -42,7 +45,9 @@ private:
     void TapPixel(const Arguments& arguments);
     void Swipe(const Arguments& arguments);
     void Drag(const Arguments& arguments);
+    void FollowGuide(const Arguments& arguments);
     void PlayBot(const Arguments& arguments);
+    void PrintCurve(const Arguments& arguments);
     void Type(const Arguments& arguments);
     void Press(const Arguments& arguments);
     void Shot(const Arguments& arguments);
@@ -57,6 +62,7 @@ private:
     Driver& m_Driver;
     std::ostream& m_Out;
     BundleFolder m_Bundles;
+    Curve m_Curve;
 };
 
 } // namespace spire

@@ -1,9 +1,10 @@
 #include "app/bridge/Mono2GameDllCall.h"
 
-#include "app/wiring/StandIns.h"
 #include "battle/driver/BattleManager.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "player/BagManager.h"
+#include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/func_open_wnd.h"
 
 namespace spire {
@@ -39,9 +40,17 @@ std::any Mono2GameDllCall::Call(const std::string& func, const Params& datas) {
         }
     } else if (func == "CloseGuide") {
         if (const bool* enable = Argument<bool>(func, datas, 0))
-            StandIns::m_EnableGuide = *enable;
-    } else if (func == "AddGuide" || func == "PrintGuide") {
-        Log::Warning("{0}: the tutorial has no test steps in this build", func);
+            GuideManager::GetInstance().SetEnable(*enable);
+    } else if (func == "AddGuide") {
+        if (const int* group = Argument<int>(func, datas, 0))
+            GuideManager::GetInstance().Test(*group);
+    } else if (func == "PrintGuide") {
+        const std::string* path = Argument<std::string>(func, datas, 0);
+        const SceneObject* control = path ? Scene::Find(*path) : nullptr;
+        if (control)
+            GuideManager::GetInstance().PrintGuide(*control);
+        else
+            Log::Warning("PrintGuide: there is no control \"{0}\"", path ? *path : "");
     } else {
         Log::Warning("there is no command \"{0}\"", func);
     }

@@ -2,7 +2,6 @@
 
 #include "app/bridge/Mono2GameDllCall.h"
 #include "app/procedures/GameLogic.h"
-#include "app/wiring/StandIns.h"
 #include "engine/core/Log.h"
 #include "screens/common/loading_wnd.h"
 #include "ui/windows/UIManager.h"

@@ -1,7 +1,6 @@
 #include "app/procedures/CGamePro_Scene.h"
 
 #include "app/procedures/LoginLogic.h"
-#include "app/wiring/StandIns.h"
 #include "battle/driver/BattleManager.h"
 #include "config/GlobalSetting.h"
 #include "framework/util/Tool.h"
@@ -14,6 +13,7 @@
 #include "screens/common/loading_wnd.h"
 #include "screens/login/login_wnd.h"
 #include "screens/meta/income/outline_getmoney_wnd.h"
+#include "screens/tutorial/GuideManager.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
 
@@ -110,7 +110,7 @@ void CGamePro_Scene::OpenStartBanner() {
 }
 
 bool CGamePro_Scene::IsGuideGroup(int) {
-    if (!StandIns::m_EnableGuide || !BattleManager::m_Battle)
+    if (!GuideManager::GetInstance().IsEnable() || !BattleManager::m_Battle)
         return false;
     save_all& save = BattleManager::m_Battle->GetInputMessages();
     const int stage = BattleManager::m_Battle->GetCurStage();

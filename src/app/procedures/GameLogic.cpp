@@ -4,7 +4,6 @@
 #include "app/procedures/CGamePro_Scene.h"
 #include "app/procedures/LoginLogic.h"
 #include "app/procedures/StartLogic.h"
-#include "app/wiring/StandIns.h"
 #include "battle/driver/BattleManager.h"
 #include "config/GlobalSetting.h"
 #include "config/store/DataManager.h"
@@ -16,6 +15,7 @@
 #include "net/NetworkManager.h"
 #include "net/dispatch/PacketHandlerManager.h"
 #include "screens/login/login_wnd.h"
+#include "screens/tutorial/GuideManager.h"
 #include "ui/common/CommonUIManager.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -26,7 +26,6 @@ namespace {
 const ResetAfterRun s_Reset([] {
     GameLogic::s_Language.reset();
     StartLogic::m_InitAudioOk = false;
-    StandIns::m_EnableGuide = false;
 });
 
 // What the login window and the battle's windows ask of the procedures.
@@ -39,11 +38,11 @@ void WireProcedures() {
     };
     login_wnd::m_EnterScene = [] { GameLogic::SetNextProc(GameLogic::s_ProcScene.get()); };
     login_wnd::m_StartTutorial = [] {
-        // The tutorial's steps are not in this build, so it stays off whatever the host asks.
         const Main* host = Main::GetInstance();
         if (host && host->m_EnableGuide)
-            Log::Info("the tutorial is asked for, but this build has none");
-        StandIns::m_EnableGuide = false;
+            GuideManager::GetInstance().Init("0", 0);
+        else
+            GuideManager::GetInstance().SetEnable(false);
     };
 }
 

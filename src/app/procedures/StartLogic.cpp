@@ -1,7 +1,6 @@
 #include "app/procedures/StartLogic.h"
 
 #include "app/procedures/LoginLogic.h"
-#include "app/wiring/StandIns.h"
 #include "assets/bundles/ABLoader.h"
 #include "assets/shaders/ShaderManager.h"
 #include "assets/sound/AudioManager.h"

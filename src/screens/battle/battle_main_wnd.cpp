@@ -21,6 +21,7 @@
 #include "meta/tasks/TaskManager.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/common/full_window_wnd.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "screens/tutorial/func_open_wnd.h"
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
@@ -129,9 +130,21 @@ void battle_main_wnd::OnOpen() {
     RenderAPI::SetActive(m_View.m_eff_double_speed_click, false);
     OnUpdateTime();
     AttributionMgr::openMainUI();
+    if (IsNormal()) {
+        GuideSteps::Offer(this, {
+                                    {300, FuncId::金币, GuideSteps::ObjectOf(m_View.m_btnGain), true, true},
+                                    {400, FuncId::炮塔, GuideSteps::ObjectOf(m_View.m_btnTower), true},
+                                    {500, FuncId::商店, GuideSteps::ObjectOf(m_View.m_btnShop), true},
+                                    {600, FuncId::炮塔, GuideSteps::ObjectOf(m_View.m_btnTower), true},
+                                    {700, FuncId::自动合成, GuideSteps::ObjectOf(m_View.m_btnAuto), false},
+                                    {800, FuncId::攻速, GuideSteps::ObjectOf(m_View.m_btnFightSpeed), false},
+                                    {1300, FuncId::特殊塔, GuideSteps::ObjectOf(m_View.m_btnGetTower), false},
+                                });
+    }
 }
 
 void battle_main_wnd::OnClose() {
+    GuideSteps::Withdraw(this);
     RenderEvent& render = RenderAPI::GRenderEvent();
     EventHF& hub = EventHF::GetInstance();
     render.OnMoneyChanged.Remove(this, &battle_main_wnd::OnMoneyChanged);
@@ -343,6 +356,9 @@ void battle_main_wnd::OnTipsDoubleSpeed(bool show) {
 
 void battle_main_wnd::OnGameStart() {
     UIManager::SetEnableMask(false);
+    if (IsNormal() && BattleManager::GetBattle())
+        GuideSteps::RunStageTutorial(BattleManager::GetBattle()->GetCurStage(), m_View.m_btnGetTower,
+                                     [this] { return HasMoneyGetTower(); });
 }
 
 void battle_main_wnd::OnShop() {

@@ -7,6 +7,7 @@
 #include "framework/util/Tool.h"
 #include "meta/sign/SignManager.h"
 #include "meta/tasks/TaskManager.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "screens/tutorial/func_open_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -44,9 +45,23 @@ void battle_right_wnd::OnOpen() {
     OnUpdateSkillBtn();
     UpdateOpenFunc(0);
     RefhreshRedPoint();
+    if (BattleManager::GetBattleType() == BattleType::Normal) {
+        const auto chargeSkill = [] {
+            IBattle* battle = BattleManager::GetBattle();
+            if (WorldSkill* skill = battle ? battle->GetWorldSkill() : nullptr)
+                skill->GuideUse();
+        };
+        GuideSteps::Offer(
+            this, {
+                      {900, FuncId::签到, GuideSteps::ObjectOf(m_View.m_btnMore), true},
+                      {1000, FuncId::技能, GuideSteps::ObjectOf(m_View.m_btnSkill), false, false, chargeSkill, 1000},
+                      {1400, FuncId::日常, GuideSteps::ObjectOf(m_View.m_btnMore), true},
+                  });
+    }
 }
 
 void battle_right_wnd::OnClose() {
+    GuideSteps::Withdraw(this);
     if (m_SkillTimerId != 0)
         CounterManager::GetInstance().RemoveCounter(std::exchange(m_SkillTimerId, 0));
     EventHF::GetInstance().OnChangeWorldSkill.Remove(this, &battle_right_wnd::OnChangeWorldSkill);

@@ -6,6 +6,7 @@
 #include "framework/events/EventHF.h"
 #include "framework/timers/CounterManager.h"
 #include "screens/common/full_window_wnd.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "screens/tutorial/func_open_wnd.h"
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
@@ -59,9 +60,12 @@ void battle_stage_wnd::OnOpen() {
     UpdateOpenFunc(0);
     RenderAPI::GRenderEvent().OnWaitChangeMap.Add(this, &battle_stage_wnd::OnWaitChangeMap);
     RenderAPI::SetActive(m_View.m_eff_click_world, false);
+    if (BattleManager::GetBattleType() == BattleType::Normal)
+        GuideSteps::Offer(this, {{1100, FuncId::科技, GuideSteps::ObjectOf(m_View.m_btnKeJi), true}});
 }
 
 void battle_stage_wnd::OnClose() {
+    GuideSteps::Withdraw(this);
     RenderAPI::GRenderEvent().OnWaveChanged.Remove(this, &battle_stage_wnd::OnEliteWave);
     EventHF::GetInstance().OnFuncOpen.Remove(this, &battle_stage_wnd::UpdateOpenFunc);
     RenderAPI::GRenderEvent().OnWaitChangeMap.Remove(this, &battle_stage_wnd::OnWaitChangeMap);

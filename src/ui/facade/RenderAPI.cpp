@@ -86,6 +86,9 @@ Text* RenderAPI::GetText(Target com, std::string_view path) {
 }
 
 void RenderAPI::AddButtonClick(Button* button, Action action, int soundId) {
+    // A button without an action only clicks.
+    if (!action)
+        action = [] {};
     Listen(button, &Button::onClick, AfterSound(soundId, m_GlobalSoundId_ButtonClick, std::move(action)));
 }
 

@@ -48,6 +48,24 @@ TEST_F(NormalBattleTest, AWinMovesOnAndALossStepsBackWithinTheTableAndAroundTheB
     }
 }
 
+// Stage 2 opens the next map: the battle waits there for the world map, and a loss never falls back across.
+TEST_F(NormalBattleTest, AWinIntoTheNextMapWaitsForTheWorldMapAndALossThereStaysOnIt) {
+    Patch("t_mapBean", "1,0,4000001,101,,0,,,,,0,0\n2,0,1908762,102,,0,,,,,0,0\n3,0,1908762,102,,0,,,,,0,0\n");
+    LaunchWithTables().OrThrow();
+    std::vector<bool> waits;
+    RenderAPI::GRenderEvent().OnWaitChangeMap.Add(this, [&](bool wait) { waits.push_back(wait); });
+    Battle(1, 1).BattleRestart(true);
+    EXPECT_EQ(m_Battle.GetCurStage(), 2);
+    EXPECT_EQ(m_Battle.GetMaxStage(), 2);
+    EXPECT_EQ(waits, std::vector<bool>{true});
+    Battle(2, 2).BattleRestart(false);
+    EXPECT_EQ(m_Battle.GetCurStage(), 2);
+    Battle(2, 3).BattleRestart(true);
+    EXPECT_EQ(m_Battle.GetCurStage(), 3);
+    EXPECT_EQ(waits.size(), 1u);
+    RenderAPI::GRenderEvent().OnWaitChangeMap.RemoveAll(this);
+}
+
 TEST_F(NormalBattleTest, NothingRestartsWhileAStageIsFought) {
     NormalBattle& battle = Battle(2, 2);
     battle.BattleStart();

@@ -124,6 +124,25 @@ TEST_F(MetaWorldWindowsTest, TheWorldMapHidesButtonsBeyondItsRangesAndLetsOnlyTh
         EXPECT_FALSE(std::get<0>(shown[i])) << lands[i];
 }
 
+// The last land lies below the bottom of the screen: the player scrolls down to it and goes in.
+TEST_F(MetaWorldWindowsTest, TheWorldMapScrollsDownToTheLastLandWhoseWayInThenChangesTheMap) {
+    m_Save->m_BattleData.m_MaxStage = 81;
+    std::vector<BattleType> changes;
+    BattleManager::s_ChangeMap = [&](BattleType kind) { changes.push_back(kind); };
+    auto window = Open<stage_select_wnd>();
+    const SceneObject& way = In(window, "land4/btnCurStage");
+    ASSERT_TRUE(way.IsActiveInScene());
+    const Vec2 middle = MiddleOf(In(window, "land0"));
+    for (int i = 0; i < 4; ++i) {
+        Drag(middle - Vec2(0, 150), middle + Vec2(0, 150));
+        Wait(1);
+    }
+    TapOn(way);
+    Wait(3);
+    BattleManager::s_ChangeMap = nullptr;
+    EXPECT_EQ(changes, std::vector<BattleType>{BattleType::Normal});
+}
+
 TEST_F(MetaWorldWindowsTest, AfterTheLastEliteStageEveryStageShowsWonAndNoneCanBeFought) {
     Save_BattleData& data = m_Save->m_BattleData;
     data.m_MaxStage = 20;

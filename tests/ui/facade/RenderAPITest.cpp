@@ -85,6 +85,18 @@ TEST_F(RenderAPITest, ControlsPlayTheDefaultSoundOfTheirKindBeforeTheirAction) {
     EXPECT_THAT(Sounds(), ElementsAre("click", "toggle"));
 }
 
+// A cell may be filled without an action for its touch: touching it then only clicks.
+TEST_F(RenderAPITest, AButtonWithoutAnActionOnlyClicks) {
+    StartAudio();
+    SceneObject& controls = Build(R"(<rect><rect name="button"><Image/><Button/></rect></rect>)");
+    auto* button = RenderAPI::GetButton(controls, "button");
+    RenderAPI::m_GlobalSoundId_ButtonClick = 1;
+    RenderAPI::AddButtonClick(button, Action());
+    EXPECT_NO_THROW(button->onClick());
+    Step(3);
+    EXPECT_THAT(Sounds(), ElementsAre("click"));
+}
+
 TEST_F(RenderAPITest, ListsAreSortedAndArraysFilledInPlace) {
     std::vector<int> numbers{3, 1, 2};
     RenderAPI::ListItemSort<int>(numbers, nullptr);

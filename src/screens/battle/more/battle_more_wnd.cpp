@@ -8,6 +8,7 @@
 #include "meta/tasks/TaskManager.h"
 #include "player/PlayerBaseManager.h"
 #include "screens/battle/battle_right_wnd.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "screens/tutorial/func_open_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -56,6 +57,10 @@ void battle_more_wnd::OnOpen() {
     RefreshDialyRed();
     RefreshSignRed();
     UpdateOpenFunc();
+    // Each lesson points at its entry, the sign-in's first when both could.
+    if (!(func_open_wnd::IsOpenFunc(FuncId::签到) && GuideSteps::PointAt(901, m_View.m_sign_btn, true)) &&
+        func_open_wnd::IsOpenFunc(FuncId::日常))
+        GuideSteps::PointAt(1401, m_View.m_dialy_btn, true);
 }
 
 void battle_more_wnd::OnClose() {

@@ -10,6 +10,7 @@
 #include "player/analytics/AttributionMgr.h"
 #include "screens/growth/cells/ItemLooks.h"
 #include "screens/growth/tower/GrowthSounds.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -27,7 +28,8 @@ const BuildStep kLevelStep{"建造等级培养",
                            TextId::kBuildLevelMax,
                            TextId::kBuildLevelAtCap,
                            TextId::kBuildLevelRaised,
-                           &Save_TowerResearch::m_TowerBuildLevel};
+                           &Save_TowerResearch::m_TowerBuildLevel,
+                           402};
 
 const BuildStep kPositionStep{"放置数培养",
                               ItemId::kBuildPositionMaterial,
@@ -71,6 +73,8 @@ void tower_build_wnd<View>::OnOpen() {
         ItemLooks::SetIcon(*this, m_View.m_imgHead, m_Cfg->t_icon);
     }
     OnMoneyChangeed(0, 0, 0, 0);
+    if (m_Step.m_GuideStep != 0)
+        GuideSteps::PointAtShown(m_Step.m_GuideStep, m_View.m_btnUpStar, false);
 }
 
 template <class View>

@@ -50,6 +50,8 @@ struct BuildStep {
     int m_AtCapText, m_AtCapTip, m_RaisedTip;
     // The value that a step raises, in the research record.
     int Save_TowerResearch::*m_Value;
+    // The tutorial's step on the button that raises it; 0 for none.
+    int m_GuideStep = 0;
 };
 
 // No parameters. `View` is one of the two views above.

@@ -9,6 +9,7 @@
 #include "growth/pieces/PieceLevels.h"
 #include "meta/tasks/TaskManager.h"
 #include "screens/growth/cells/ItemLooks.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "ui/behaviours/StartAnimation.h"
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
@@ -142,6 +143,8 @@ ListItem* PiecesEquipWindow::OnShowPiecesList(ListView& list, int index) {
     RenderAPI::UIArrayCopy(cells, m_CellsPerRow);
     if (!cells)
         return row;
+    if (index == 0 && !m_Pieces.empty() && m_Op == UIPiecesOp::Equip && !cells->m_Items.empty())
+        PointAtFirstPiece(cells->m_Items.front());
     for (int k = 0; k < std::ssize(cells->m_Items); ++k) {
         const Handle<Component>& cell = cells->m_Items[static_cast<size_t>(k)];
         const int at = index * m_CellsPerRow + k;
@@ -171,6 +174,22 @@ void PiecesEquipWindow::OnShowPiecesListItem(Target cell, int /*bigIndex*/, int 
     RenderAPI::SetActive(controls.lockOdd, locked && (odd || !controls.lockEven));
     RenderAPI::SetActive(controls.lockEven, locked && !odd);
     RenderAPI::AddButtonClick(controls.choose, [this, info] { OnClickPiece(info); });
+}
+
+void PiecesEquipWindow::PointAtFirstPiece(Target cell) {
+    // The tech board's lesson and the chips' each fit their first piece.
+    const bool tech = &m_Family == &PieceSlots::kTech;
+    GuideManager& guide = GuideManager::GetInstance();
+    const int choose = tech ? 1102 : 1201;
+    const int fit = tech ? 1103 : 1202;
+    if (!guide.IsGuideIdInGroup(choose))
+        return;
+    const PiecesCellControls controls = BindCell(cell);
+    GuideSteps::PointAt(choose, controls.choose, false);
+    ZUIButton* ok = m_Controls.ok;
+    if (ok && guide.GetCurrentId() == choose)
+        guide.AddStep(
+            fit, [ok](GuideStep& step) { step.m_Target0 = &ok->GetObject(); }, true);
 }
 
 void PiecesEquipWindow::ShowMark(const PiecesCellControls& cell, const Save_ItemInfo& info) const {

@@ -12,6 +12,7 @@
 #include "player/analytics/AttributionMgr.h"
 #include "screens/growth/cells/ItemLooks.h"
 #include "screens/growth/pieces/keji_pieces_wnd.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -22,6 +23,7 @@ namespace {
 const RegisterWindow<keji_wnd, v_keji_wnd, v_keji_wnd::v_keji_cell> s_Window;
 
 constexpr int kHighlightMs = 1000;
+constexpr int kGuideCell = 4;
 
 std::string LockTip(int cell) {
     const std::vector<int>& levels = TechBoard::GetUnlockLevels();
@@ -86,6 +88,9 @@ void keji_wnd::OnUpdatePieces() {
             RenderAPI::SetText(cell.m_txtLevel, locked ? LockTip(k) : "");
         }
         RenderAPI::AddButtonClick(cell.m_btnClick, [this, k] { OnClickCell(k); });
+        // The cell that the tutorial's tech piece fits.
+        if (k == kGuideCell)
+            GuideSteps::PointAt(1101, cell.m_btnClick, false);
     }
 }
 

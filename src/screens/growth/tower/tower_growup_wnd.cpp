@@ -13,6 +13,7 @@
 #include "player/analytics/AttributionMgr.h"
 #include "screens/growth/cells/ItemLooks.h"
 #include "screens/growth/pieces/PiecesEquipWindow.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -28,6 +29,7 @@ constexpr int kPauses = 10;
 constexpr int kShowAfterMs = 50;
 constexpr int kHighlightMs = 1000;
 constexpr int kChipSlots = 4;
+constexpr int kFirstTower = 1001;
 
 void Tip(const std::string& text) {
     if (tip_wnd* tips = tip_wnd::GetInstance())
@@ -85,6 +87,7 @@ void tower_growup_wnd::OnClose() {
 }
 
 void tower_growup_wnd::OnChildClosed(UIAbstract&) {
+    GuideSteps::PointAt(1200, m_UnLockPiecesBtn.Get(), false);
     SceneObject* highlight = m_LastClickPieces.Get();
     if (!highlight)
         return;
@@ -142,8 +145,9 @@ void tower_growup_wnd::FillBuildRow(ListItem& row) {
                 UIManager::OpenWindow(window, parent);
         };
     };
-    TowerItemCtrl::SetBuildItemLevel(*this, BindView<v_build_item>(view.m_build_item), open("tower_build_level_wnd"),
-                                     0);
+    const v_build_item& level = BindView<v_build_item>(view.m_build_item);
+    TowerItemCtrl::SetBuildItemLevel(*this, level, open("tower_build_level_wnd"), 0);
+    GuideSteps::PointAt(401, level.m_btnItem, false);
     TowerItemCtrl::SetAreaItem(*this, BindView<v_build_item>(view.m_area_item), open("tower_build_pos_wnd"), 0);
 }
 
@@ -202,6 +206,9 @@ ListItem* tower_growup_wnd::OnTowerInfoByIndex(ListView& list, int index) {
     const auto& view = ViewOf<v_TowerItem>(*item);
     RenderAPI::SetActive(view.m_imgUp, false);
     ShowTowerInfo(*item);
+    // The tutorial's star-up is that of the first tower, which the shop's free box provides for.
+    if ((*info)->m_Cfgs->at(static_cast<size_t>(index))->t_id == kFirstTower)
+        GuideSteps::PointAt(601, view.m_btnItem, false);
     return item;
 }
 
@@ -276,8 +283,10 @@ void tower_growup_wnd::OnUpdatePieces(const Row::v_TowerType& row, int type, int
                 chip = found->second;
         }
         const int needed = Global::kChipSlotStars.at(static_cast<size_t>(slot)).Int();
-        if (star >= needed && !m_UnLockPiecesBtn && cell.m_btnPieces)
+        if (star >= needed && !m_UnLockPiecesBtn && cell.m_btnPieces) {
             m_UnLockPiecesBtn = &cell.m_btnPieces->GetObject();
+            GuideSteps::PointAt(1200, m_UnLockPiecesBtn.Get(), false);
+        }
         RenderAPI::SetActive(cell.m_active_eff, false);
         Handle<SceneObject> highlight = cell.m_active_eff ? &cell.m_active_eff->GetObject() : nullptr;
         OnePiecesCtrl::SetInfo(*this, cell, slot, star, chip.get(),

@@ -17,6 +17,7 @@
 #include "player/analytics/AttributionMgr.h"
 #include "screens/growth/cells/ItemLooks.h"
 #include "screens/growth/tower/GrowthSounds.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -91,6 +92,7 @@ void tower_star_wnd::OnOpen() {
     ItemLooks::SetIcon(*this, m_View.m_imgHead, m_Cfg->t_icon);
     Refresh();
     RenderAPI::SetText(m_View.m_txtDesc, ReplaceAll(RenderAPI::GetTextByLanId(m_Cfg->t_des), "\\n", "\n"));
+    GuideSteps::PointAtShown(602, m_View.m_btnUpStar, false);
 }
 
 void tower_star_wnd::OnClose() {

@@ -17,6 +17,7 @@
 #include "screens/growth/cells/ItemSimpleCtrl.h"
 #include "screens/growth/cells/OnePiecesCtrl.h"
 #include "screens/growth/cells/TowerItemCtrl.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "ui/effects/AnimaitonEvt.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIDepth.h"
@@ -179,6 +180,7 @@ void item_get_wnd::OfferClose() {
     RenderAPI::AddButtonClick(m_View.m_btnClose2, [this] { OnCloseWindow(); });
     RenderAPI::SetActive(m_View.m_btnClose2, true);
     m_CanClose = true;
+    GuideSteps::PointAt(503, m_View.m_btnClose2, true);
 }
 
 void item_get_wnd::OnCloseWindow() {

@@ -20,6 +20,7 @@
 #include "screens/growth/cells/ItemLooks.h"
 #include "screens/meta/rewards/item_get_wnd.h"
 #include "screens/meta/rewards/reward_wnd.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "ui/facade/ObjectAPI.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -106,6 +107,13 @@ void shop_wnd::OnOpen() {
     m_Stamp = 0;
     m_TimerId = CounterManager::GetInstance().AddCounter(Opening(), 1, 0, [this] { OnTimer(); });
     OnTimer();
+    GuideManager::GetInstance().OnGuideStepFinishCall.Add(this, &shop_wnd::OnGetReward);
+}
+
+void shop_wnd::OnGetReward(int group, int guideId) {
+    // The box of the shop's lesson is open: back to the battle.
+    if (group == 5 && guideId == 503)
+        GuideSteps::PointAt(504, m_View.m_btnClose, true);
 }
 
 void shop_wnd::OnClose() {
@@ -113,6 +121,7 @@ void shop_wnd::OnClose() {
         CounterManager::GetInstance().RemoveCounter(m_TimerId);
     m_TimerId = 0;
     RenderAPI::GRenderEvent().OnItemChange.Remove(this, &shop_wnd::OnRefreshMoneyWnd);
+    GuideManager::GetInstance().OnGuideStepFinishCall.Remove(this, &shop_wnd::OnGetReward);
 }
 
 void shop_wnd::OnCloseWnd() {
@@ -237,6 +246,7 @@ void shop_wnd::OnRefreshBigBoxWnd(int id) {
     if (waiting)
         RenderAPI::SetTextLan(m_View.m_next_refresh_tm_txt, TextId::kBigBoxFreeIn,
                               Tool::ConvertHMSTime(static_cast<int>(left)));
+    GuideSteps::PointAtShown(501, m_View.m_free_btn, false);
 }
 
 void shop_wnd::OnRefreshBtnState(int id, ZUIButton* free, ZUIButton* soldOut, ZUIButton* buy, const Action& call) {
@@ -384,6 +394,7 @@ void shop_confirm_wnd::OnOpen() {
     RenderAPI::SetActive(m_View.m_buy_icon, !free && !ShopManager::IsSaleOut(goods.get()));
     RenderAPI::AddButtonClick(m_View.m_free_btn, Guarded(this, [this] { OnBuy(); }));
     RenderAPI::AddButtonClick(m_View.m_buy_icon, Guarded(this, [this] { OnBuy(); }));
+    GuideSteps::PointAtShown(502, m_View.m_free_btn, false);
     if (!isBox)
         return;
     const std::vector<std::string_view> contents = Split(item->t_show_in_shop, '|');

@@ -85,6 +85,8 @@ public:
     using GOOD_TYPE = ShopManager::GOOD_TYPE;
 
     void OnCloseWnd();
+    // The tutorial has ended a step: after the free box, it points back to the battle.
+    void OnGetReward(int group, int guideId);
     void OnRefreshMoneyWnd(int type, int id, int cfgId, int changed);
     void OnRefreshBoxWnd();
     // Opens the confirmation; `call` runs when the player confirms.

@@ -19,6 +19,7 @@
 #include "screens/growth/cells/ItemLooks.h"
 #include "screens/meta/rewards/item_get_wnd.h"
 #include "screens/meta/rewards/reward_wnd.h"
+#include "screens/tutorial/GuideSteps.h"
 #include "ui/facade/ObjectAPI.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
@@ -56,6 +57,7 @@ void sign_wnd::OnOpen() {
     OnInitRewardWnd();
     OnRefreshBtnText();
     OnRefreshRewardWnd();
+    GuideSteps::PointAtShown(902, m_View.m_get_btn, true);
 }
 
 void sign_wnd::OnInitRewardWnd() {

@@ -1,0 +1,294 @@
+#include "screens/tutorial/guide_wnd.h"
+
+#include "battle/mover/TowerMover.h"
+#include "engine/core/Log.h"
+#include "engine/ui/tween/Tweens.h"
+#include "framework/timers/CounterManager.h"
+#include "framework/util/Tool.h"
+#include "player/analytics/AttributionMgr.h"
+#include "ui/facade/RenderAPI.h"
+#include "ui/windows/UIManager.h"
+
+namespace spire {
+namespace {
+
+const RegisterWindow<guide_wnd, v_guide_wnd> s_Window;
+
+constexpr int kRelayoutMs = 150;
+// Between the note and the edge of the screen.
+constexpr float kMargin = 16;
+// A hole around an object of the map takes in the object whatever its size.
+constexpr float kWorldHole = 2000;
+constexpr Color kClickTint{0, 0, 0, 0.8f};
+// A drag step leaves the map in sight, but the mask still takes the pointer.
+constexpr Color kDragTint{0, 0, 0, 2.0f / 255};
+
+RectTransform* RectOf(const SceneObject* object) {
+    return object ? dynamic_cast<RectTransform*>(&object->GetTransform()) : nullptr;
+}
+
+void SetAnchored(Component* control, Vec2 position) {
+    if (RectTransform* rect = control ? RectOf(&control->GetObject()) : nullptr)
+        rect->SetAnchoredPosition(position);
+}
+
+} // namespace
+
+Vec2 guide_wnd::KeepOnScreen(Vec2 reference) const {
+    const RectTransform* content = m_WindowContent;
+    const RectTransform* box = m_View.m_imgDesc ? RectOf(&m_View.m_imgDesc->GetObject()) : nullptr;
+    if (!content || !box)
+        return reference;
+    const float room = std::max(0.0f, (content->Size().x - box->Size().x) / 2 - kMargin);
+    reference.x = std::clamp(reference.x, -room, room);
+    return reference;
+}
+
+void guide_wnd::OnInitComponent() {
+    m_View.InitComponent(m_WinObj);
+    m_WindowContent = RectOf(m_WinObj->Find("WindowContent"));
+    if (ZUIImage* mask = m_View.m_guide_mask) {
+        GuideMask* component = mask->GetObject().GetComponent<GuideMask>();
+        if (!component)
+            component = &mask->GetObject().AddComponent<GuideMask>();
+        m_Mask = component;
+        component->ClickTargetCall = [this](bool hit, GuideMaskEventType evt) { OnClickTarget(hit, evt); };
+        component->IsClickTargetCall = [this](SceneObject* target, GuideMaskEventType evt) {
+            return IsClickTarget(target, evt);
+        };
+    }
+    RenderAPI::AddButtonClick(m_View.m_btnJump, [this] { OnJump(); });
+    m_WinObj->SetActive(false);
+}
+
+void guide_wnd::OnOpen() {
+    // A tower held on the finger would be dropped where the mask takes over.
+    if (TowerMover* mover = TowerMover::Current())
+        mover->OnFocusChanged(false);
+    if (m_OnOpenCall)
+        std::exchange(m_OnOpenCall, nullptr)();
+}
+
+void guide_wnd::ShowGuide(const GuideStepPtr& step) {
+    m_Step = step;
+    if (m_WinObj)
+        Show();
+    else
+        m_OnOpenCall = [this] { Show(); };
+}
+
+void guide_wnd::Show() {
+    m_OnOpenCall = nullptr;
+    if (!m_Step || !m_WinObj)
+        return;
+    const GuideStepPtr step = m_Step;
+    m_WinObj->SetActive(false);
+    if (step->OnBeforeGuideCall)
+        std::exchange(step->OnBeforeGuideCall, nullptr)();
+    if (step->m_Update) {
+        auto timer = std::make_shared<int64_t>(0);
+        *timer = CounterManager::GetInstance().AddCounter(Opening(), kRelayoutMs, -1, [step, timer] {
+            GuideManager& guide = GuideManager::GetInstance();
+            if (guide.GetCurrentStep() == step)
+                guide.UpdateStep(*step);
+            else
+                CounterManager::GetInstance().RemoveCounter(*timer);
+        });
+    }
+    m_WinObj->SetActive(true);
+    m_StepStarted = true;
+    UpdateGuide(*step, true);
+    AttributionMgr::guideShow(step->Id());
+    if (step->m_StepCfg->t_close_pop == 1) {
+        for (const WindowPtr& popup : UIManager::GetWindows(WindowLayer::Popup))
+            UIManager::CloseWindow(popup);
+    }
+}
+
+void guide_wnd::StepEnd() {
+    HideMask();
+    m_Step = nullptr;
+}
+
+void guide_wnd::HideMask() {
+    if (m_WinObj)
+        m_WinObj->SetActive(false);
+}
+
+std::optional<Vec2> guide_wnd::ConvertUIPos(const SceneObject& target) const {
+    const RectTransform* content = m_WindowContent;
+    const Camera* camera = UIManager::m_UICamera;
+    if (!RectOf(&target)) {
+        Log::Error("没有RectTransform");
+        return std::nullopt;
+    }
+    if (!content || !camera)
+        return std::nullopt;
+    // The middle of the control, wherever its pivot is.
+    const RectTransform& rect = *RectOf(&target);
+    const Vec3 middle = rect.ToWorld(Vec3(rect.LocalRect().Center(), 0));
+    return Tool::ScreenPointToQGUI(*content, Tool::WorldToScreenPoint(middle, *camera), *camera);
+}
+
+std::optional<Vec2> guide_wnd::Convert3DPos(const SceneObject& target, const Camera& camera) const {
+    const RectTransform* content = m_WindowContent;
+    const Camera* uiCamera = UIManager::m_UICamera;
+    if (!content || !uiCamera)
+        return std::nullopt;
+    return Tool::WorldToQGUIPoint(*content, target.GetTransform().Position(), camera, *uiCamera);
+}
+
+std::optional<Vec2> guide_wnd::PositionOf(const SceneObject* target, bool ui, const Camera* camera) const {
+    if (!target)
+        return std::nullopt;
+    if (ui)
+        return ConvertUIPos(*target);
+    return camera ? Convert3DPos(*target, *camera) : std::nullopt;
+}
+
+void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
+    if (!m_StepStarted)
+        return;
+    GuideMask* mask = m_Mask;
+    const t_guideBeanHF& cfg = *step.m_StepCfg;
+    // A target that has gone since the step was queued counts as missing: the hole stays where it was.
+    const SceneObject* target0 = step.m_Target0;
+    const SceneObject* target1 = step.m_Target1;
+    std::optional<Vec2> reference;
+    if (step.m_Click) {
+        RenderAPI::SetActive(m_View.m_img_circle, true);
+        const std::optional<Vec2> center = PositionOf(target0, step.m_UITarget0, step.m_WorldCamera);
+        if (!target0) {
+            Log::Error(step.m_UITarget0 ? "点击UI一定要有target" : "点击3d一定要有target");
+        } else if (step.m_UITarget0 && !RectOf(target0)) {
+            Log::Error("新手引导，蒙版自动大小错误");
+        } else if (center && mask) {
+            mask->_Center = *center;
+            if (step.m_UITarget0) {
+                const Vec2 size = RectOf(target0)->Size();
+                mask->_Width = size.x;
+                mask->_Height = size.y;
+                mask->_Radius = std::max(size.x, size.y) / 2;
+            } else {
+                mask->_Width = mask->_Height = mask->_Radius = kWorldHole;
+            }
+        }
+        if (mask && center) {
+            SetAnchored(m_View.m_guide_arrow, mask->_Center);
+            reference = mask->_Center;
+        }
+        if (UITransform* arrow = m_View.m_guide_arrow; arrow) {
+            if (auto* tween = arrow->GetObject().GetComponent<TweenPosition>())
+                tween->SetEnabled(false);
+        }
+    } else {
+        RenderAPI::SetActive(m_View.m_img_circle, false);
+        const std::optional<Vec2> a = PositionOf(target0, step.m_UITarget0, step.m_WorldCamera);
+        const std::optional<Vec2> b = PositionOf(target1, step.m_UITarget1, step.m_WorldCamera);
+        if (!a || !b) {
+            Log::Error("原则上拖动需要两个target");
+        } else {
+            m_DragFrom = *a;
+            m_DragTo = *b;
+            reference = *a;
+            UITransform* arrow = m_View.m_guide_arrow;
+            if (auto* tween = arrow ? arrow->GetObject().GetComponent<TweenPosition>() : nullptr) {
+                tween->m_FromTarget = nullptr;
+                tween->m_ToTarget = nullptr;
+                tween->from = Vec3(a->x, a->y, 0);
+                tween->to = Vec3(b->x, b->y, 0);
+                tween->SetEnabled(true);
+                if (first)
+                    tween->Play(true);
+            }
+        }
+    }
+    SetAnchored(m_View.m_desc_rect, KeepOnScreen(reference.value_or(Vec2(0))));
+    RenderAPI::SetTextLan(m_View.m_txtDesc, cfg.t_desc);
+    SetAnchored(m_View.m_imgDesc, Vec2(static_cast<float>(cfg.t_desc_x), static_cast<float>(cfg.t_desc_y)));
+    if (mask) {
+        if (ZUIImage* fake = m_View.m_fake_target) {
+            SetAnchored(fake, mask->_Center);
+            if (RectTransform* rect = RectOf(&fake->GetObject()))
+                rect->SetSizeDelta({mask->_Width, mask->_Height});
+        }
+    }
+    if (first) {
+        RenderAPI::SetActive(m_View.m_img_arrow, cfg.t_arrow_type == 0);
+        RenderAPI::SetActive(m_View.m_img_arrow2, cfg.t_arrow_type == 1);
+        if (ZUIImage* image = m_View.m_guide_mask)
+            image->SetColor(step.m_Click ? kClickTint : kDragTint);
+        if (mask) {
+            mask->_ClickGuide = step.m_Click;
+            mask->_2d_click = step.m_UITarget0;
+            if (!step.m_UITarget0)
+                mask->_WorldCamera = step.m_WorldCamera;
+            mask->_OnBeginDragCall = step._OnBeginDragCall;
+            mask->_OnDraggingCall = step._OnDraggingCall;
+            mask->_OnEndDragCall = step._OnEndDragCall;
+            mask->m_Shape = static_cast<GuideMaskShape>(cfg.t_shape);
+        }
+        m_ClickCount = 0;
+        RenderAPI::SetActive(m_View.m_btnJump, false);
+    }
+    if (mask)
+        mask->Apply();
+}
+
+bool guide_wnd::IsClickTarget(SceneObject* target, GuideMaskEventType evtType) const {
+    if (evtType != GuideMaskEventType::PointerClick || !m_Step || !target)
+        return false;
+    if (m_Step->IsClickTargetCall)
+        return m_Step->IsClickTargetCall(target);
+    const SceneObject* expected = m_Step->m_Target0;
+    if (!expected && m_Step->m_UITarget0 && m_View.m_fake_target)
+        expected = &m_View.m_fake_target->GetObject();
+    return expected == target;
+}
+
+void guide_wnd::OnClickTarget(bool clickTarget, GuideMaskEventType evt) {
+    if (evt != GuideMaskEventType::PointerClick || !m_Step)
+        return;
+    if (!clickTarget) {
+        if (++m_ClickCount >= kMissesBeforeSkip)
+            RenderAPI::SetActive(m_View.m_btnJump, true);
+        return;
+    }
+    m_ClickCount = 0;
+    if (m_Step->m_StepCfg->t_finish_step_style != 0)
+        return;
+    StepEnd();
+    GuideManager::GetInstance().NextStep();
+}
+
+void guide_wnd::OnJump() {
+    StepEnd();
+    GuideManager::GetInstance().JumpStep();
+}
+
+std::optional<Vec2> guide_wnd::ToScreen(Vec2 content) const {
+    const RectTransform* rect = m_WindowContent;
+    const Camera* camera = UIManager::m_UICamera;
+    if (!rect || !camera)
+        return std::nullopt;
+    return Tool::WorldToScreenPoint(rect->ToWorld(Vec3(content.x, content.y, 0)), *camera);
+}
+
+std::vector<Vec2> guide_wnd::PointedAt() const {
+    std::vector<Vec2> points;
+    const GuideMask* mask = m_Mask;
+    if (!m_Step || !m_WinObj || !m_WinObj->IsActive() || !mask)
+        return points;
+    for (const Vec2& at : m_Step->m_Click ? std::vector{mask->_Center} : std::vector{m_DragFrom, m_DragTo}) {
+        if (const std::optional<Vec2> screen = ToScreen(at))
+            points.push_back(*screen);
+    }
+    return points;
+}
+
+bool guide_wnd::IsSkipShown() const {
+    const ZUIButton* skip = m_View.m_btnJump;
+    return skip && skip->GetObject().IsActiveInScene();
+}
+
+} // namespace spire

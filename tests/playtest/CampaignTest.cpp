@@ -1,0 +1,63 @@
+#include "battle/driver/BattleManager.h"
+#include "config/rows/t_elitelevelBean.h"
+#include "config/rows/t_mapBean.h"
+#include "meta/stages/EliteProgress.h"
+#include "playtest/Options.h"
+#include "playtest/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace spire {
+namespace {
+
+constexpr int64_t kSecondsInDay = 24 * 60 * 60;
+// Game seconds.
+constexpr double kMostReplay = 10 * 60;
+constexpr double kLongestStage = 90;
+// Days of five tickets within which the bot wins every elite stage, with a loss on each of its days to spare.
+constexpr int kMostDays = 8;
+
+// A new player plays the whole campaign by touch alone, then the elite stages a day's tickets at a time, coming back
+// each day; the game logs no error on the way, and the pace holds where the content promises it.
+TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
+    TempFolder data;
+    DriverOptions options = WithoutTutorial(data);
+    std::ostringstream out;
+    Curve campaign;
+    // Elite stage by elite stage, the tries won over all days.
+    std::map<int, int> eliteWins;
+    bool allDone = false;
+    for (int day = 0; !allDone; ++day) {
+        ASSERT_LT(day, kMostDays) << "the elite stages never end";
+        Driver driver(options);
+        Script script(driver, out);
+        script.RunLine("enter");
+        if (day == 0)
+            script.RunLine("bot all");
+        script.RunLine("bot elites");
+        if (day == 0)
+            campaign = script.GetCurve();
+        for (const auto& [stage, record] : script.GetCurve().Elite())
+            eliteWins[stage] += record.tries - record.losses;
+        allDone = EliteProgress::IsAllDone(BattleManager::GetBattle()->GetBattleData());
+        ASSERT_EQ(driver.Errors(), std::vector<std::string>{}) << "on day " << day;
+        *options.now += kSecondsInDay;
+    }
+
+    for (const int stage : t_mapBeanHF::GetKeys())
+        EXPECT_TRUE(campaign.Won(false, stage)) << "stage " << stage;
+    for (const int stage : t_elitelevelBeanHF::GetKeys())
+        EXPECT_GT(eliteWins[stage], 0) << "elite stage " << stage;
+    // A sensible player wins the first ten stages at the first try, and no wall costs more than ten minutes of
+    // replaying beside the try that wins.
+    for (int stage = 1; stage <= 10; ++stage)
+        EXPECT_EQ(campaign.Normal().at(stage).losses, 0) << "stage " << stage;
+    for (const auto& [stage, record] : campaign.Normal())
+        EXPECT_LE(record.seconds, kMostReplay + kLongestStage) << "stage " << stage;
+}
+
+} // namespace
+} // namespace spire

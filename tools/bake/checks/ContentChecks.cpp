@@ -1,0 +1,474 @@
+#include "bake/checks/ContentChecks.h"
+
+#include "config/store/Csv.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace spire {
+namespace {
+
+// One table as written: its column names, and each row with the line that it stands on.
+struct Table {
+    struct Row {
+        int line;
+        TableCells cells;
+    };
+
+    std::string where;
+    std::vector<std::string> columns;
+    std::map<int, Row> rows;
+
+    const Row* Find(int id) const {
+        const auto row = rows.find(id);
+        return row == rows.end() ? nullptr : &row->second;
+    }
+};
+
+// Four header lines, then a row a line up to the first empty one, as the game reads them.
+Table ReadTable(const std::string& folder, std::string_view stem) {
+    Table table;
+    table.where = Format("content/tables/{0}.csv", stem);
+    const auto text = Files::Read(Files::Join(folder, Format("tables/{0}.csv", stem)));
+    if (!text)
+        throw Failure("{0}: {1}", table.where, text.Error());
+    const std::vector<std::string_view> lines = Split(*text, '\n');
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i].ends_with('\r') ? lines[i].substr(0, lines[i].size() - 1) : lines[i];
+        if (i == 1) {
+            table.columns = Csv::SplitLine(line);
+        } else if (i >= 4) {
+            if (line.empty())
+                break;
+            TableCells cells = Csv::SplitLine(line);
+            const int id = ParseNumber<int>(cells.at(0)).value_or(0);
+            table.rows[id] = {static_cast<int>(i + 1), std::move(cells)};
+        }
+    }
+    return table;
+}
+
+// What a cell, or a field of its records, names.
+enum class Kind {
+    None,
+    Text,
+    Bundle,
+    Scene,
+    Item,
+    Reward,
+    Box,
+    Bullet,
+    Monster,
+    Tower,
+    Sound,
+    Task,
+    Goods,
+    Stage,
+    Path,
+    Position
+};
+
+struct KindName {
+    char letter;
+    Kind kind;
+    std::string_view noun;
+};
+
+constexpr KindName kKinds[] = {
+    {'_', Kind::None, ""},           {'t', Kind::Text, "text"},
+    {'b', Kind::Bundle, "bundle"},   {'s', Kind::Scene, "scene"},
+    {'i', Kind::Item, "item"},       {'r', Kind::Reward, "reward"},
+    {'x', Kind::Box, "box"},         {'u', Kind::Bullet, "bullet"},
+    {'m', Kind::Monster, "monster"}, {'w', Kind::Tower, "tower"},
+    {'a', Kind::Sound, "sound"},     {'k', Kind::Task, "task"},
+    {'g', Kind::Goods, "goods"},     {'n', Kind::Stage, "stage"},
+    {'p', Kind::Path, "path"},       {'o', Kind::Position, "build position"},
+};
+
+const KindName& KindOf(char letter) {
+    for (const KindName& kind : kKinds) {
+        if (kind.letter == letter)
+            return kind;
+    }
+    throw Failure("no kind of reference is written '{0}'", letter);
+}
+
+// A column that names something: `shape` has a letter of `kKinds` for each field of a record, records joined by '|'
+// and fields by '+'; a '*' after the last letter lets it stand for every further field.
+struct Reference {
+    std::string_view table;
+    std::string_view column;
+    std::string_view shape;
+    // Only these rows, when given.
+    int firstId = 0;
+    int lastId = 0;
+    // Of a row's id that is made of another's and a number below this, such as item id * 100 + level.
+    int madeOf = 0;
+};
+
+// Every column that names a row of another table or a bundle. A new one gets its line here.
+constexpr Reference kReferences[] = {
+    {"t_boxBean", "t_award", "r"},
+    {"t_boxBean", "t_award_box", "b"},
+    {"t_boxBean", "t_award_tech", "r"},
+    {"t_bullet", "t_effect_abname", "b"},
+    {"t_bullet", "t_hit_eff", "b"},
+    {"t_elitelevelBean", "t_abname", "s"},
+    {"t_elitelevelBean", "t_name", "t"},
+    {"t_elitelevelBean", "t_spaw_monster", "_m__p"},
+    {"t_elitelevelBean", "t_boss_award", "b"},
+    {"t_elitelevelBean", "t_award", "r"},
+    {"t_elitelevelBean", "t_award_tech_1", "r"},
+    {"t_elitelevelBean", "t_use_towers", "w__o"},
+    {"t_elitelevelBean", "t_award_tech_2", "r"},
+    {"t_elitelevelBean", "t_normal_stage", "n"},
+    {"t_globalBean", "t_string", "b", 18, 18},
+    {"t_globalBean", "t_string", "b", 101, 199},
+    {"t_goods", "t_group", "g*"},
+    {"t_guideBean", "t_desc", "t"},
+    {"t_itemBean", "t_name", "t"},
+    {"t_itemBean", "t_icon", "b"},
+    {"t_itemBean", "t_desc", "t"},
+    {"t_itemBean", "t_eff_id", "x"},
+    {"t_itemBean", "t_show_in_shop", "i_"},
+    {"t_mapBean", "t_abname", "s"},
+    {"t_mapBean", "t_name", "t"},
+    {"t_mapBean", "t_spaw_monster", "_m__p"},
+    {"t_mapBean", "t_boss_award", "b"},
+    {"t_mapBean", "t_award", "r"},
+    {"t_mapBean", "t_award_tech", "r"},
+    {"t_mapBean", "t_active_area", "o*"},
+    {"t_monsterBean", "t_name", "t"},
+    {"t_monsterBean", "t_res", "b"},
+    {"t_monsterBean", "t_res_icon", "b"},
+    {"t_monsterBean", "t_res_drawing", "b"},
+    {"t_monsterBean", "t_blood_text", "t"},
+    {"t_monsterBean", "t_shape_text", "t"},
+    {"t_monsterBean", "t_describe_text", "t"},
+    {"t_monsterBean", "t_dead_eff", "b"},
+    {"t_piecesBean", "t_id", "i", 0, 0, 100},
+    {"t_piecesBean", "t_param1", "t"},
+    {"t_rewardBean", "t_fixed_reward", "i_"},
+    {"t_rewardBean", "t_reward_group1", "i__"},
+    {"t_rewardBean", "t_reward_group2", "i__"},
+    {"t_rewardBean", "t_reward_group3", "i__"},
+    {"t_shop", "t_goods", "i___i"},
+    {"t_signBean", "t_reward", "i_t"},
+    {"t_skillBean", "t_effect_abname", "b"},
+    {"t_skillBean", "t_skill_icon", "b"},
+    {"t_skillBean", "t_skill_name", "t"},
+    {"t_skillBean", "t_desc", "t"},
+    {"t_soundBean", "t_res_abname", "b"},
+    {"t_taskBean", "t_front", "k"},
+    {"t_taskBean", "t_next", "k"},
+    {"t_taskBean", "t_desc", "t"},
+    {"t_taskBean", "t_reward_id", "i"},
+    {"t_towerBean", "t_name", "t"},
+    {"t_towerBean", "t_des", "t"},
+    {"t_towerBean", "t_icon", "b"},
+    {"t_towerBean", "t_res", "b"},
+    {"t_towerBean", "t_bullet", "u"},
+    {"t_towerBean", "t_drop_stage", "t"},
+    {"t_towerBean", "t_unlock", "w_"},
+    {"t_towerBean", "t_sound", "a"},
+    {"t_towerMasterBean", "t_desc", "t"},
+    {"t_towerUpBean", "t_id", "w", 0, 0, 100},
+};
+
+// The placeholders of a text, such as "{0}", as a set.
+std::set<std::string_view> Placeholders(std::string_view text) {
+    std::set<std::string_view> found;
+    for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        if (const size_t close = text.find('}', open); close != std::string_view::npos)
+            found.insert(text.substr(open, close - open + 1));
+    }
+    return found;
+}
+
+// The ids of the objects below `root` whose names are `prefix` and a number, such as "path_0".
+std::set<int> NumberedNames(const Element& root, std::string_view prefix) {
+    std::set<int> ids;
+    const auto walk = [&](const auto& self, const Element& element) -> void {
+        if (const std::string* name = element.Find("name"); name && name->starts_with(prefix)) {
+            if (const auto id = ParseNumber<int>(std::string_view(*name).substr(prefix.size())))
+                ids.insert(*id);
+        }
+        for (const Element& child : element.children)
+            self(self, child);
+    };
+    walk(walk, root);
+    return ids;
+}
+
+std::string CodePoint(char32_t character) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
+    return text;
+}
+
+class Checker {
+public:
+    Checker(const std::string& folder, const Content& content, const CookedContent& cooked)
+        : m_Content(content), m_Cooked(cooked) {
+        // A folder without tables has only its templates to check.
+        if (!Files::Exists(Files::Join(folder, "tables/t_tableBean.csv")))
+            return;
+        const Table registry = ReadTable(folder, "t_tableBean");
+        m_Tables.emplace("t_tableBean", registry);
+        for (const auto& [id, row] : registry.rows) {
+            const std::string& stem = row.cells.at(1);
+            if (stem != "t_tableBean")
+                m_Tables.emplace(stem, ReadTable(folder, stem));
+        }
+    }
+
+    void Run() {
+        CheckTexts();
+        CheckSounds();
+        for (const auto& [stem, table] : m_Tables) {
+            for (const auto& [id, row] : table.rows)
+                CheckRow(stem, table, id, row);
+        }
+        for (const auto& [id, bundle] : m_Content.bundles) {
+            CheckTemplateRows(bundle.root);
+            CheckWindowView(id, bundle.root);
+        }
+    }
+
+private:
+    // Null when the registry does not name it.
+    const Table* TableOf(std::string_view stem) const {
+        const auto table = m_Tables.find(stem);
+        return table == m_Tables.end() ? nullptr : &table->second;
+    }
+
+    void CheckTexts() const {
+        if (!TableOf("t_languageBean"))
+            return;
+        const Table& texts = *TableOf("t_languageBean");
+        for (const auto& [id, row] : texts.rows) {
+            if (row.cells.size() < 5)
+                throw Failure("{0}:{1}: text {2} needs a cell for each of the four languages", texts.where, row.line,
+                              id);
+            const std::set<std::string_view> english = Placeholders(row.cells[2]);
+            for (size_t language = 1; language < 5; ++language) {
+                const std::string& text = row.cells[language];
+                if (Trim(text).empty())
+                    throw Failure("{0}:{1}: text {2} has no {3}", texts.where, row.line, id, texts.columns[language]);
+                if (Placeholders(text) != english)
+                    throw Failure("{0}:{1}: text {2} in {3} has other placeholders than in t_content_en", texts.where,
+                                  row.line, id, texts.columns[language]);
+                if (const std::optional<char32_t> missing = MissingGlyph(text, static_cast<int>(language - 1))) {
+                    throw Failure("{0}:{1}: text {2} in {3}: no font has \"{4}\" ({5})", texts.where, row.line, id,
+                                  texts.columns[language], EncodeUtf8(std::u32string(1, *missing)),
+                                  CodePoint(*missing));
+                }
+            }
+        }
+    }
+
+    // The first character of `text` that the fonts of a language cannot draw.
+    std::optional<char32_t> MissingGlyph(std::string_view text, int language) const {
+        for (const char32_t character : m_Cooked.hasGlyph ? DecodeUtf8(text) : U"") {
+            if (character >= U' ' && !m_Cooked.hasGlyph(character, language))
+                return character;
+        }
+        return std::nullopt;
+    }
+
+    // Each sound's object stands in the bundle that its row names.
+    void CheckSounds() const {
+        if (!TableOf("t_soundBean"))
+            return;
+        const Table& sounds = *TableOf("t_soundBean");
+        for (const auto& [id, row] : sounds.rows) {
+            const std::string asset = row.cells.size() > 2 ? row.cells[2] : "";
+            const BundleSource* bundle = Bundle(row.cells.size() > 3 ? row.cells[3] : "");
+            if (!bundle)
+                continue; // named in the row's bundle column, which fails on its own
+            if (!m_Cooked.hasAsset(bundle->id, asset))
+                throw Failure("{0}:{1}: sound {2}: there is no \"{3}\" in the bundle {4}", sounds.where, row.line, id,
+                              asset, bundle->id);
+        }
+    }
+
+    void CheckRow(std::string_view stem, const Table& table, int id, const Table::Row& row) {
+        m_Scene = nullptr;
+        // The scene first, since paths and positions are those of the row's scene.
+        for (const bool scenes : {true, false}) {
+            for (const Reference& reference : kReferences) {
+                if (reference.table != stem || (reference.shape == "s") != scenes)
+                    continue;
+                if (reference.firstId != 0 && (id < reference.firstId || id > reference.lastId))
+                    continue;
+                const auto column = std::ranges::find(table.columns, reference.column);
+                if (column == table.columns.end())
+                    throw Failure("{0}:2: there is no column {1}", table.where, reference.column);
+                const size_t index = static_cast<size_t>(column - table.columns.begin());
+                if (index < row.cells.size() && reference.madeOf != 0)
+                    CheckCell(table, row, reference, std::to_string(id / reference.madeOf));
+                else if (index < row.cells.size())
+                    CheckCell(table, row, reference, row.cells[index]);
+            }
+        }
+    }
+
+    void CheckCell(const Table& table, const Table::Row& row, const Reference& reference, std::string_view cell) {
+        if (Trim(cell).empty())
+            return;
+        for (const std::string_view record : Split(cell, '|')) {
+            const std::vector<std::string_view> fields = Split(record, '+');
+            for (size_t i = 0; i < fields.size(); ++i) {
+                const bool repeats = reference.shape.ends_with('*');
+                const size_t letters = reference.shape.size() - (repeats ? 1 : 0);
+                if (i >= letters && !repeats)
+                    break;
+                const KindName& kind = KindOf(reference.shape[std::min(i, letters - 1)]);
+                if (kind.kind != Kind::None && !Exists(kind.kind, Trim(fields[i])))
+                    throw Failure("{0}:{1}: {2}: there is no {3} {4}{5}", table.where, row.line, reference.column,
+                                  kind.noun, Trim(fields[i]), Where(kind.kind));
+            }
+        }
+    }
+
+    std::string Where(Kind kind) const {
+        return (kind == Kind::Path || kind == Kind::Position) && m_Scene ? Format(" in {0}", m_Scene->id) : "";
+    }
+
+    // "monsters/gloop.jpg" names the bundle "monsters/gloop".
+    const BundleSource* Bundle(std::string_view path) const {
+        path = Trim(path);
+        if (path.ends_with(".jpg"))
+            path.remove_suffix(4);
+        const auto bundle = m_Content.bundles.find(std::string(path));
+        return bundle == m_Content.bundles.end() ? nullptr : &bundle->second;
+    }
+
+    bool HasRow(std::string_view stem, int id) const { return TableOf(stem) && TableOf(stem)->Find(id); }
+
+    bool Exists(Kind kind, std::string_view value) {
+        if (kind == Kind::Bundle)
+            return Bundle(value) != nullptr;
+        const std::optional<int> id = ParseNumber<int>(value);
+        if (!id)
+            return false;
+        // Nought names nothing.
+        if (*id == 0 && kind != Kind::Path && kind != Kind::Position)
+            return true;
+        switch (kind) {
+        case Kind::Text:
+            return HasRow("t_languageBean", *id);
+        case Kind::Item:
+            return HasRow("t_itemBean", *id);
+        case Kind::Reward:
+            return HasRow("t_rewardBean", *id);
+        case Kind::Box:
+            return HasRow("t_boxBean", *id);
+        case Kind::Bullet:
+            return HasRow("t_bullet", *id);
+        case Kind::Monster:
+            return HasRow("t_monsterBean", *id);
+        case Kind::Tower:
+            return HasRow("t_towerBean", *id);
+        case Kind::Sound:
+            return HasRow("t_soundBean", *id);
+        case Kind::Task:
+            return HasRow("t_taskBean", *id);
+        case Kind::Goods:
+            return HasRow("t_shop", *id);
+        case Kind::Stage:
+            return HasRow("t_mapBean", *id);
+        case Kind::Scene:
+            return EnterScene(*id);
+        case Kind::Path:
+            return !m_Scene || NumberedNames(m_Scene->root, "path_").contains(*id);
+        case Kind::Position:
+            return !m_Scene || NumberedNames(m_Scene->root, "area_").contains(*id);
+        case Kind::None:
+        case Kind::Bundle:
+            break;
+        }
+        return true;
+    }
+
+    // A scene is named by the setting that names its bundle.
+    bool EnterScene(int setting) {
+        const Table::Row* row = TableOf("t_globalBean") ? TableOf("t_globalBean")->Find(setting) : nullptr;
+        m_Scene = row && row->cells.size() > 1 ? Bundle(row->cells[1]) : nullptr;
+        return m_Scene != nullptr;
+    }
+
+    // A window's template binds the window's own view, if any: `ui/shop_wnd` names `v_shop_wnd` first.
+    static void CheckWindowView(std::string_view id, const Element& root) {
+        if (!id.starts_with("ui/") || !id.ends_with("_wnd"))
+            return;
+        const std::string view = Format("v_{0}", id.substr(3));
+        const auto first = [](const auto& self, const Element& element) -> const Element* {
+            if (element.name == "ComponentBridge")
+                return &element;
+            for (const Element& child : element.children) {
+                if (const Element* found = self(self, child))
+                    return found;
+            }
+            return nullptr;
+        };
+        const Element* bridge = first(first, root);
+        // Some windows find their few controls by name, and have no view.
+        if (bridge && bridge->Get("view", "") != view)
+            throw bridge->Error("the window's template binds {0} and not {1}", bridge->Get("view", ""), view);
+    }
+
+    // The texts that templates name.
+    // The rows that components of templates name by their id.
+    struct ComponentReference {
+        std::string_view component;
+        std::string_view attribute;
+        std::string_view table;
+        std::string_view noun;
+    };
+    static constexpr ComponentReference kComponentReferences[] = {
+        {"ZUIText", "textId", "t_languageBean", "text"},
+        {"BoomEff", "sound", "t_soundBean", "sound"},
+    };
+
+    void CheckTemplateRows(const Element& element) const {
+        for (const auto& [component, attribute, table, noun] : kComponentReferences) {
+            const std::string value = element.name == component ? element.Get(attribute, "") : "";
+            const std::optional<int> id = ParseNumber<int>(value);
+            if (!value.empty() && (!id || (*id != 0 && !HasRow(table, *id))))
+                throw element.Error("there is no {0} {1} in content/tables/{2}.csv", noun, value, table);
+        }
+        // What a template writes itself stands until the code fills it in, in English.
+        if (const std::string* text = element.name == "ZUIText" ? element.Find("text") : nullptr) {
+            if (const std::optional<char32_t> missing = MissingGlyph(*text, 1))
+                throw element.Error("no font has \"{0}\" ({1})", EncodeUtf8(std::u32string(1, *missing)),
+                                    CodePoint(*missing));
+        }
+        for (const Element& child : element.children)
+            CheckTemplateRows(child);
+    }
+
+    const Content& m_Content;
+    const CookedContent& m_Cooked;
+    std::map<std::string, Table, std::less<>> m_Tables;
+    const BundleSource* m_Scene = nullptr;
+};
+
+} // namespace
+
+void CheckContent(const std::string& folder, const Content& content, const CookedContent& cooked) {
+    Checker(folder, content, cooked).Run();
+}
+
+void CheckIds(const std::string& folder, std::string_view stem, std::span<const int> ids, std::string_view namedBy) {
+    const Table table = ReadTable(folder, stem);
+    for (const int id : ids) {
+        if (!table.Find(id))
+            throw Failure("{0}: there is no row {1} in {2}", namedBy, id, table.where);
+    }
+}
+
+} // namespace spire
