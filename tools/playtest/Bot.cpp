@@ -12,6 +12,7 @@
 #include "meta/stages/EliteProgress.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "screens/tutorial/guide_wnd.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/View.h"
 
@@ -57,9 +58,9 @@ constexpr double kOpeningTime = 5;
 // Game seconds of growing between two challenges of a boss.
 constexpr double kBossPatience = 75;
 // The battle's own windows, which stay; anything else that is shown is dismissed.
-constexpr std::string_view kBattleWindows[] = {"tip_wnd",          "battle_right_wnd", "battle_main_wnd",
-                                               "battle_stage_wnd", "tower_hud_wnd",    "battle_start_wnd",
-                                               "battle_result_wnd"};
+constexpr std::string_view kBattleWindows[] = {"guide_wnd",        "tip_wnd",          "battle_right_wnd",
+                                               "battle_main_wnd",  "battle_stage_wnd", "tower_hud_wnd",
+                                               "battle_start_wnd", "battle_result_wnd"};
 // The windows of the elite map, which stay while its chest is opened.
 constexpr std::string_view kEliteMapWindows[] = {"full_window_wnd", "elite_stage_select_wnd"};
 // What a player taps to go on, best first, by the names of the buttons' objects.
@@ -122,8 +123,8 @@ public:
         double lastProgress = Time();
         int best = Battle().m_MaxStage;
         while (!done()) {
-            if (WatchResult() || DismissPopups() || OpenBossBox() || MoveOn() || Claim() || Grow() || Buy() ||
-                Merge() || Deploy() || FightBoss()) {
+            if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || MoveOn() || Claim() || Grow() ||
+                Buy() || Merge() || Deploy() || FightBoss()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -132,8 +133,8 @@ public:
                 best = Battle().m_MaxStage;
                 lastProgress = Time();
             } else if (Time() - lastProgress > kStuckAfter) {
-                throw Failure("stuck on stage {0} of {1} after {2} minutes", Battle().m_Stage, best,
-                              static_cast<int>(kStuckAfter / 60));
+                throw Failure("stuck on stage {0} of {1} after {2} minutes, over {3}", Battle().m_Stage, best,
+                              static_cast<int>(kStuckAfter / 60), ShownWindows());
             }
         }
     }
@@ -143,7 +144,7 @@ public:
         while (!IsShown("elite_stage_select_wnd")) {
             if (BattleManager::m_BattleType != BattleType::Elite && !IsShown("battle_result_wnd"))
                 throw Failure("there is no elite battle");
-            if (!(WatchResult() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy()))
+            if (!(WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy()))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kEliteStageLimit)
                 throw Failure("the elite stage has not ended after {0} minutes", kEliteStageLimit / 60);
@@ -198,6 +199,21 @@ private:
         }
         m_ResultSeen = false;
         return false;
+    }
+
+    // Whether the tutorial points at something now; then the bot does what it shows, and nothing else.
+    static bool IsGuiding() {
+        return std::ranges::any_of(UIManager::GetWindow("guide_wnd"), [](const WindowPtr& window) {
+            const auto* guide = dynamic_cast<const guide_wnd*>(window.get());
+            return guide && window->IsShown() && !guide->PointedAt().empty();
+        });
+    }
+
+    bool FollowGuide() {
+        if (!IsGuiding())
+            return false;
+        m_Script.RunLine("guide");
+        return true;
     }
 
     // Also leaves the windows named in `staying`.
