@@ -12,6 +12,7 @@
 #include "meta/stages/EliteProgress.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/guide_wnd.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/View.h"
@@ -26,6 +27,8 @@ namespace {
 
 using Type = PlacementArea::PlacementType;
 
+// The tutorial's first group after those that teach the battle on the first stages.
+constexpr int kFirstGroupAfterLessons = 3;
 // Game seconds between two looks at the board.
 constexpr double kThinkingTime = 0.5;
 // A stage lasts a minute at most, so this many minutes without a new highest stage is being stuck.
@@ -123,8 +126,8 @@ public:
         double lastProgress = Time();
         int best = Battle().m_MaxStage;
         while (!done()) {
-            if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || MoveOn() || Claim() || Grow() ||
-                Buy() || Merge() || Deploy() || FightBoss()) {
+            if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || WaitInLessons() || MoveOn() ||
+                Claim() || Grow() || Buy() || Merge() || Deploy() || FightBoss()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -157,7 +160,7 @@ public:
         const double start = Time();
         while (!done()) {
             WatchResult();
-            if (!DismissPopups(staying))
+            if (!FollowGuide() && !DismissPopups(staying))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kTapThroughLimit)
                 throw Failure("gave up waiting for {0} over {1}", what, ShownWindows());
@@ -207,6 +210,15 @@ private:
             const auto* guide = dynamic_cast<const guide_wnd*>(window.get());
             return guide && window->IsShown() && !guide->PointedAt().empty();
         });
+    }
+
+    // While the tutorial teaches the battle, the bot does only what it points at, and waits.
+    bool WaitInLessons() {
+        const GuideManager& guide = GuideManager::GetInstance();
+        if (!guide.IsEnable() || guide.GetCurGroup() >= kFirstGroupAfterLessons)
+            return false;
+        m_Driver.Wait(kThinkingTime);
+        return true;
     }
 
     bool FollowGuide() {
@@ -424,7 +436,11 @@ private:
     }
 
     // Early in a stage, once its banner has gone, when no result can come up over the windows that the bot opens.
+    // While the tutorial runs, it leads the player through those windows itself.
     bool IsBetweenFights() const {
+        const GuideManager& guide = GuideManager::GetInstance();
+        if (guide.IsEnable() && guide.GetCurGroup() < GuideManager::kEndGroup)
+            return false;
         return IsShown("battle_main_wnd") && !IsShown("battle_start_wnd") && Time() - m_StageBegan < kVisitTime;
     }
 
