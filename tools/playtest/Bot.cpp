@@ -213,9 +213,12 @@ private:
     }
 
     // While the tutorial teaches the battle, the bot does only what it points at, and waits.
+    // Each of those lessons belongs to the stage one past its group; a skipped one leaves its stage to the player.
     bool WaitInLessons() {
         const GuideManager& guide = GuideManager::GetInstance();
-        if (!guide.IsEnable() || guide.GetCurGroup() >= kFirstGroupAfterLessons)
+        const int group = guide.GetCurGroup();
+        if (!guide.IsEnable() || group >= kFirstGroupAfterLessons || Battle().m_Stage != group + 1 ||
+            BattleManager::m_BattleType != BattleType::Normal)
             return false;
         m_Driver.Wait(kThinkingTime);
         return true;
