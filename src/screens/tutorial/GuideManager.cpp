@@ -148,6 +148,15 @@ void GuideManager::AbandonCurrent() {
         BattleManager::Play();
 }
 
+void GuideManager::PassGroup(int next) {
+    if (m_CurStep)
+        return;
+    const int passed = m_CurGroup;
+    std::erase_if(m_GuideSteps, [passed](const GuideStepPtr& queued) { return queued->Id() / 100 == passed; });
+    SaveGroup(next);
+    m_CurGroup = next;
+}
+
 void GuideManager::SaveGroup(int group) {
     if (save_all* save = Save())
         save->m_BaseData.m_GuideGroup = group;

@@ -80,6 +80,8 @@ public:
     // The player skipped the step on screen: its group is over, with whatever of it was still waiting.
     void JumpStep();
     void SaveGroup(int group);
+    // Leaves a group that has not begun for `next`, saved; nothing while a step is shown.
+    void PassGroup(int next);
 
     void SetEnable(bool enable);
     bool IsEnable() const { return m_EnableGuide; }

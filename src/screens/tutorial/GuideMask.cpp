@@ -109,11 +109,12 @@ void GuideMask::RouteToWorld(GuideMaskEventType type, const PointerEvent& event)
 }
 
 void GuideMask::RouteDrag(GuideMaskEventType type, const PointerEvent& event) {
-    const DragCall* call = type == GuideMaskEventType::BeginDrag  ? &_OnBeginDragCall
-                           : type == GuideMaskEventType::Dragging ? &_OnDraggingCall
-                                                                  : &_OnEndDragCall;
-    if (*call)
-        (*call)(event.position);
+    // A copy, since the call may end the step and so hand the mask the next step's calls.
+    const DragCall call = type == GuideMaskEventType::BeginDrag  ? _OnBeginDragCall
+                          : type == GuideMaskEventType::Dragging ? _OnDraggingCall
+                                                                 : _OnEndDragCall;
+    if (call)
+        call(event.position);
     if (ClickTargetCall)
         ClickTargetCall(false, type);
 }

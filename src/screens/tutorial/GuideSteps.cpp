@@ -20,6 +20,9 @@ namespace spire {
 namespace {
 
 constexpr int kNone = PlacementArea::kNoTower;
+// The chips' lesson, which no feature starts: it waits for the player to open a chip slot, and a later feature does
+// not wait for it.
+constexpr int kChipsGroup = 12;
 
 struct Offers {
     std::map<const void*, std::vector<GuideSteps::FeatureStep>> byOwner;
@@ -251,12 +254,24 @@ void GuideSteps::Check(int featureId) {
     GuideManager& guide = GuideManager::GetInstance();
     if (!guide.IsEnable())
         return;
+    const auto opened = [featureId](const FeatureStep& offer) {
+        return featureId == 0 ? IsOpen(offer.feature) : featureId == static_cast<int>(offer.feature);
+    };
+    if (guide.GetCurGroup() == kChipsGroup && guide.GetCurrentId() == GuideManager::kNoStep) {
+        for (const auto& [owner, steps] : State().byOwner) {
+            if (std::ranges::any_of(steps, [&](const FeatureStep& offer) {
+                    return offer.step / 100 > kChipsGroup && opened(offer) && !State().shown.contains(offer.step);
+                })) {
+                guide.PassGroup(kChipsGroup + 1);
+                break;
+            }
+        }
+    }
     // Copied, since showing a step may open or close a window that offers steps.
     std::vector<FeatureStep> ready;
     for (const auto& [owner, steps] : State().byOwner) {
         for (const FeatureStep& offer : steps) {
-            const bool opened = featureId == 0 ? IsOpen(offer.feature) : featureId == static_cast<int>(offer.feature);
-            if (opened && guide.IsGuideIdInGroup(offer.step) && offer.target)
+            if (opened(offer) && guide.IsGuideIdInGroup(offer.step) && offer.target)
                 ready.push_back(offer);
         }
     }

@@ -205,6 +205,15 @@ TEST_F(GuideTest, AFeatureStepWaitsForItsGroupAndAPausingStepThatCannotBeQueuedL
     TapOn(In(m_Hud, "btnGain"));
     EXPECT_EQ(m_Guide.GetCurGroup(), 4);
     EXPECT_EQ(BattleManager::GetPlayState(), PlayState::Play);
+
+    // The chips' lesson, which no feature starts, gives way to the special tower's.
+    m_Guide.Test(12);
+    GuideSteps::Check(0);
+    EXPECT_EQ(m_Guide.GetCurGroup(), 12);
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::特殊塔)] = true;
+    GuideSteps::Check(static_cast<int>(FuncId::特殊塔));
+    EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 13);
+    EXPECT_EQ(m_Guide.GetCurrentId(), 1300);
 }
 
 TEST_F(GuideTest, TheShopsLessonLeadsThroughTheFreeBoxAndBackToTheTowers) {
