@@ -12,6 +12,8 @@
 #include "meta/stages/EliteProgress.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "screens/tutorial/GuideManager.h"
+#include "screens/tutorial/guide_wnd.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/View.h"
 
@@ -25,6 +27,8 @@ namespace {
 
 using Type = PlacementArea::PlacementType;
 
+// The tutorial's first group after those that teach the battle on the first stages.
+constexpr int kFirstGroupAfterLessons = 3;
 // Game seconds between two looks at the board.
 constexpr double kThinkingTime = 0.5;
 // A stage lasts a minute at most, so this many minutes without a new highest stage is being stuck.
@@ -57,9 +61,9 @@ constexpr double kOpeningTime = 5;
 // Game seconds of growing between two challenges of a boss.
 constexpr double kBossPatience = 75;
 // The battle's own windows, which stay; anything else that is shown is dismissed.
-constexpr std::string_view kBattleWindows[] = {"tip_wnd",          "battle_right_wnd", "battle_main_wnd",
-                                               "battle_stage_wnd", "tower_hud_wnd",    "battle_start_wnd",
-                                               "battle_result_wnd"};
+constexpr std::string_view kBattleWindows[] = {"guide_wnd",        "tip_wnd",          "battle_right_wnd",
+                                               "battle_main_wnd",  "battle_stage_wnd", "tower_hud_wnd",
+                                               "battle_start_wnd", "battle_result_wnd"};
 // The windows of the elite map, which stay while its chest is opened.
 constexpr std::string_view kEliteMapWindows[] = {"full_window_wnd", "elite_stage_select_wnd"};
 // What a player taps to go on, best first, by the names of the buttons' objects.
@@ -122,8 +126,8 @@ public:
         double lastProgress = Time();
         int best = Battle().m_MaxStage;
         while (!done()) {
-            if (WatchResult() || DismissPopups() || OpenBossBox() || MoveOn() || Claim() || Grow() || Buy() ||
-                Merge() || Deploy() || FightBoss()) {
+            if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || WaitInLessons() || MoveOn() ||
+                Claim() || Grow() || Buy() || Merge() || Deploy() || FightBoss()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -132,8 +136,8 @@ public:
                 best = Battle().m_MaxStage;
                 lastProgress = Time();
             } else if (Time() - lastProgress > kStuckAfter) {
-                throw Failure("stuck on stage {0} of {1} after {2} minutes", Battle().m_Stage, best,
-                              static_cast<int>(kStuckAfter / 60));
+                throw Failure("stuck on stage {0} of {1} after {2} minutes, over {3}", Battle().m_Stage, best,
+                              static_cast<int>(kStuckAfter / 60), ShownWindows());
             }
         }
     }
@@ -143,7 +147,7 @@ public:
         while (!IsShown("elite_stage_select_wnd")) {
             if (BattleManager::m_BattleType != BattleType::Elite && !IsShown("battle_result_wnd"))
                 throw Failure("there is no elite battle");
-            if (!(WatchResult() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy()))
+            if (!(WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy()))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kEliteStageLimit)
                 throw Failure("the elite stage has not ended after {0} minutes", kEliteStageLimit / 60);
@@ -156,7 +160,7 @@ public:
         const double start = Time();
         while (!done()) {
             WatchResult();
-            if (!DismissPopups(staying))
+            if (!FollowGuide() && !DismissPopups(staying))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kTapThroughLimit)
                 throw Failure("gave up waiting for {0} over {1}", what, ShownWindows());
@@ -198,6 +202,33 @@ private:
         }
         m_ResultSeen = false;
         return false;
+    }
+
+    // Whether the tutorial points at something now; then the bot does what it shows, and nothing else.
+    static bool IsGuiding() {
+        return std::ranges::any_of(UIManager::GetWindow("guide_wnd"), [](const WindowPtr& window) {
+            const auto* guide = dynamic_cast<const guide_wnd*>(window.get());
+            return guide && window->IsShown() && !guide->PointedAt().empty();
+        });
+    }
+
+    // While the tutorial teaches the battle, the bot does only what it points at, and waits.
+    // Each of those lessons belongs to the stage one past its group; a skipped one leaves its stage to the player.
+    bool WaitInLessons() {
+        const GuideManager& guide = GuideManager::GetInstance();
+        const int group = guide.GetCurGroup();
+        if (!guide.IsEnable() || group >= kFirstGroupAfterLessons || Battle().m_Stage != group + 1 ||
+            BattleManager::m_BattleType != BattleType::Normal)
+            return false;
+        m_Driver.Wait(kThinkingTime);
+        return true;
+    }
+
+    bool FollowGuide() {
+        if (!IsGuiding())
+            return false;
+        m_Script.RunLine("guide");
+        return true;
     }
 
     // Also leaves the windows named in `staying`.
@@ -408,7 +439,11 @@ private:
     }
 
     // Early in a stage, once its banner has gone, when no result can come up over the windows that the bot opens.
+    // While the tutorial runs, it leads the player through those windows itself.
     bool IsBetweenFights() const {
+        const GuideManager& guide = GuideManager::GetInstance();
+        if (guide.IsEnable() && guide.GetCurGroup() < GuideManager::kEndGroup)
+            return false;
         return IsShown("battle_main_wnd") && !IsShown("battle_start_wnd") && Time() - m_StageBegan < kVisitTime;
     }
 
