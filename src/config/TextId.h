@@ -103,5 +103,6 @@ inline constexpr int kSignDay = 1900066; // {0} is the day
 inline constexpr int kNotEnoughDiamonds = 1900112;
 inline constexpr int kNotEnoughMedals = 1900113;
 inline constexpr int kTechGoodsClosed = 1900114;
+inline constexpr int kEquipRefusedBecause = 1909500; // {0} is why
 
 } // namespace spire::TextId

@@ -214,7 +214,7 @@ TEST_F(PiecesWindowsTest, ChipsAreFilteredByKindAndRefusedWhereTheyDoNotFit) {
     EXPECT_EQ(AllNamed(equip, "btnChoose").size(), 3u);
     EXPECT_EQ(AllNamed(equip, "imgLock").size(), 1u);
     TapOn(Nth(equip, "btnChoose", 1));
-    EXPECT_EQ(LastToast(), Language::Text(TextId::kChipRefused) + "," + Language::Text(TextId::kChipUnsuited));
+    EXPECT_EQ(LastToast(), Language::Text(TextId::kEquipRefusedBecause, Language::Text(TextId::kChipUnsuited)));
     EXPECT_EQ(MarksShown(equip), 0u);
 
     TapOn(In(equip, "Toggle1"));

@@ -2,6 +2,7 @@
 
 #include "assets/sound/AudioManager.h"
 #include "config/Language.h"
+#include "config/TextId.h"
 #include "config/rows/t_itemBean.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
@@ -232,7 +233,8 @@ void PiecesEquipWindow::OnClickPiece(const BagManager::Item& info) {
         const int because = reason == CanChooseReason::CountLimit  ? m_Texts.countLimit
                             : reason == CanChooseReason::NotInSuit ? m_Texts.notInSuit
                                                                    : 0;
-        ShowTip(Language::Text(m_Texts.refused) + "," + (because ? Language::Text(because) : ""));
+        ShowTip(because ? Language::Text(TextId::kEquipRefusedBecause, Language::Text(because))
+                        : Language::Text(m_Texts.refused));
         return;
     }
     m_EquipChooseItemId = info->m_ItemId;
