@@ -31,7 +31,9 @@ protected:
         Table("t_monsterBean",
               "t_id,t_name,t_res,t_res_icon,t_res_drawing,t_blood_text,t_shape_text,t_describe_text,t_dead_eff",
               "1,2,monsters/gloop.jpg,monsters/gloop.jpg,monsters/gloop.jpg,0,0,0,\n");
-        Table("t_itemBean", "t_id,t_name,t_icon,t_desc,t_eff_id,t_show_in_shop", "9002,2,boxes/gold.jpg,2,0,\n");
+        // Only boxes name a box by t_eff_id.
+        Table("t_itemBean", "t_id,t_name,t_icon,t_desc,t_type,t_eff_id,t_show_in_shop",
+              "9002,2,boxes/gold.jpg,2,-1,0,\n1001,2,boxes/gold.jpg,2,3,5,\n");
         Table("t_rewardBean", "t_id,t_fixed_reward,t_reward_group1,t_reward_group2,t_reward_group3",
               "1,9002+5,9002+1+40,,\n");
         Table("t_soundBean", "t_id,t_name,t_res_assetname,t_res_abname", "1,a button,click,sound/controls.jpg\n");
@@ -89,8 +91,10 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
         {"t_mapBean", map, "1,3,101,,,,,\n", "t_mapBean.csv:5: t_name: there is no text 3"},
         {"t_mapBean", map, "1,2,101,,boxes/silver.jpg,,,\n", "t_boss_award: there is no bundle boxes/silver.jpg"},
         {"t_mapBean", map, "1,2,101,,,,7,\n", "t_award_tech: there is no reward 7"},
-        {"t_itemBean", "t_id,t_name,t_icon,t_desc,t_eff_id,t_show_in_shop", "9002,2,boxes/gold.jpg,2,0,9002+1|9005+1\n",
-         "t_itemBean.csv:5: t_show_in_shop: there is no item 9005"},
+        {"t_itemBean", "t_id,t_name,t_icon,t_desc,t_type,t_eff_id,t_show_in_shop",
+         "9002,2,boxes/gold.jpg,2,4,0,9002+1|9005+1\n", "t_itemBean.csv:5: t_show_in_shop: there is no item 9005"},
+        {"t_itemBean", "t_id,t_name,t_icon,t_desc,t_type,t_eff_id,t_show_in_shop", "9002,2,boxes/gold.jpg,2,4,7,\n",
+         "t_itemBean.csv:5: t_eff_id: there is no box 7"},
         {"t_piecesBean", "t_id,t_param1", "900201,1\n900501,1\n", "t_piecesBean.csv:6: t_id: there is no item 9005"},
         {"t_rewardBean", "t_id,t_fixed_reward,t_reward_group1,t_reward_group2,t_reward_group3",
          "1,9002+5,9002+1+40|9003+1+40,,\n", "t_rewardBean.csv:5: t_reward_group1: there is no item 9003"},

@@ -107,6 +107,9 @@ struct Reference {
     int lastId = 0;
     // Of a row's id that is made of another's and a number below this, such as item id * 100 + level.
     int madeOf = 0;
+    // Only rows whose column `onlyWhere` holds `equals`, when given.
+    std::string_view onlyWhere = "";
+    std::string_view equals = "";
 };
 
 // Every column that names a row of another table or a bundle. A new one gets its line here.
@@ -132,7 +135,7 @@ constexpr Reference kReferences[] = {
     {"t_itemBean", "t_name", "t"},
     {"t_itemBean", "t_icon", "b"},
     {"t_itemBean", "t_desc", "t"},
-    {"t_itemBean", "t_eff_id", "x"},
+    {"t_itemBean", "t_eff_id", "x", 0, 0, 0, "t_type", "4"},
     {"t_itemBean", "t_show_in_shop", "i_"},
     {"t_mapBean", "t_abname", "s"},
     {"t_mapBean", "t_name", "t"},
@@ -304,6 +307,8 @@ private:
                     continue;
                 if (reference.firstId != 0 && (id < reference.firstId || id > reference.lastId))
                     continue;
+                if (!reference.onlyWhere.empty() && Trim(Cell(table, row, reference.onlyWhere)) != reference.equals)
+                    continue;
                 const auto column = std::ranges::find(table.columns, reference.column);
                 if (column == table.columns.end())
                     throw Failure("{0}:2: there is no column {1}", table.where, reference.column);
@@ -314,6 +319,14 @@ private:
                     CheckCell(table, row, reference, row.cells[index]);
             }
         }
+    }
+
+    static std::string_view Cell(const Table& table, const Table::Row& row, std::string_view name) {
+        const auto column = std::ranges::find(table.columns, name);
+        if (column == table.columns.end())
+            throw Failure("{0}:2: there is no column {1}", table.where, name);
+        const size_t index = static_cast<size_t>(column - table.columns.begin());
+        return index < row.cells.size() ? std::string_view(row.cells[index]) : std::string_view();
     }
 
     void CheckCell(const Table& table, const Table::Row& row, const Reference& reference, std::string_view cell) {
