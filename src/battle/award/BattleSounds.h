@@ -1,4 +1,4 @@
-// The sounds of the battle's windows and rewards, by their ids in the sound table.
+// The sounds of the battle, its windows and rewards, by their ids in the sound table.
 #pragma once
 
 namespace spire::BattleSounds {
@@ -12,5 +12,6 @@ inline constexpr int kCoin = 35;
 inline constexpr int kCoinTick = 36;
 inline constexpr int kBoxLands = 37;
 inline constexpr int kBoxOpens = 38;
+inline constexpr int kMerge = 42;
 
 } // namespace spire::BattleSounds

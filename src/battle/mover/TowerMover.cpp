@@ -1,5 +1,6 @@
 #include "battle/mover/TowerMover.h"
 
+#include "battle/award/BattleSounds.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/mover/TowerDestroyCtrl.h"
 #include "battle/placement/PlacementManager.h"
@@ -24,7 +25,6 @@ namespace {
 using Type = PlacementArea::PlacementType;
 
 constexpr float kReturnSeconds = 0.1f;
-constexpr int kMergeSound = 42;
 constexpr std::string_view kCameraPath = "all_config/camera_root/Camera";
 // Set at every sale; while it is missing the battle shows how to sell.
 constexpr std::string_view kSoldOnceKey = "back_area";
@@ -63,7 +63,7 @@ void ShowMergeAt(Vec3 position) {
     const IBattle* battle = BattleManager::GetBattle();
     ShowEffect(TowerMover::kMergeEffect, battle ? battle->GetGuard() : Guard(),
                [position](SceneObject& effect) { effect.GetTransform().SetPosition(position); });
-    AudioManager::GetInstance().Play3D(kMergeSound, position);
+    AudioManager::GetInstance().Play3D(BattleSounds::kMerge, position);
 }
 
 TowerMover::~TowerMover() {

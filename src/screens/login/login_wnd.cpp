@@ -27,6 +27,7 @@
 #include "player/PlayerBaseManager.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/login/CheckIp.h"
+#include "screens/login/LoginSounds.h"
 #include "ui/common/dialog_wnd.h"
 #include "ui/effects/AnimaitonEvt.h"
 #include "ui/facade/RenderAPI.h"
@@ -48,7 +49,6 @@ constexpr std::string_view kPassword = "LastLoginPassword";
 constexpr std::string_view kUpdateScreen = "GlobalUI/GlobalCanvas/Hold/update_wnd";
 constexpr std::string_view kRestrictionFile = "/ipban.html";
 
-constexpr int kTitleTheme = 4;
 constexpr int kSecondsInDay = 86400;
 constexpr float kSaveInterval = 5;
 // Between 1601 and 1970, in the hundreds of nanoseconds that a file time counts.
@@ -122,7 +122,7 @@ void login_wnd::OnDestroy() {
 }
 
 void login_wnd::Continue() {
-    AudioManager::GetInstance().Play2D(kTitleTheme);
+    AudioManager::GetInstance().Play2D(LoginSounds::kTitleTheme);
     RenderAPI::SetTextLan(m_View.m_txtLocalVersion.Get(), TextId::kLocalVersion,
                           Preferences::GetString(Save_AppVersion::kPreferenceKey, "0"));
     RenderAPI::SetTextLan(m_View.m_txtBuildVersion.Get(), TextId::kBuildVersion, Save_AppVersion::m_BuildVersion);

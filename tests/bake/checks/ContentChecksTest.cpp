@@ -175,6 +175,7 @@ TEST(ShippedContentChecks, EveryTextSoundAndItemThatTheCodeNamesExists) {
         {"src/battle/award/BattleSounds.h", "t_soundBean"},
         {"src/screens/growth/pieces/PieceSounds.h", "t_soundBean"},
         {"src/screens/growth/tower/GrowthSounds.h", "t_soundBean"},
+        {"src/screens/login/LoginSounds.h", "t_soundBean"},
     };
     for (const auto& [list, table] : lists) {
         const std::vector<int> ids = ConstantsOf(SourcePath(list));
