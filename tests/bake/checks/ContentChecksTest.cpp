@@ -21,7 +21,7 @@ protected:
     ContentChecksTest() {
         Table("t_tableBean", "t_id,t_csv",
               "1,t_tableBean\n2,t_languageBean\n3,t_globalBean\n4,t_mapBean\n5,t_monsterBean\n6,t_itemBean\n"
-              "7,t_rewardBean\n8,t_soundBean\n9,t_piecesBean\n");
+              "7,t_rewardBean\n8,t_soundBean\n9,t_piecesBean\n10,t_skillBean\n");
         Table("t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr",
               "1,{0}星,{0} stars,星{0},별 {0}개\n2,草地,Meadow,草原,초원\n");
         Table("t_globalBean", "t_id,t_string,t_int", "1,,18\n101,scenes/meadow.jpg,0\n");
@@ -38,6 +38,8 @@ protected:
               "1,9002+5,9002+1+40,,\n");
         Table("t_soundBean", "t_id,t_name,t_res_assetname,t_res_abname", "1,a button,click,sound/controls.jpg\n");
         Table("t_piecesBean", "t_id,t_param1", "900201,1\n900202,1\n");
+        Table("t_skillBean", "t_id,t_effect_abname,t_skill_icon,t_skill_name,t_desc,t_buff",
+              "1,,,2,2,\n2,,,2,2,2+1+500|3+300+3000+500\n");
         Source("scenes/meadow.xml", R"(<bundle><node><node name="paths"><node name="path_0"/></node>
             <node name="areas"><node name="area_17"/><node name="area_18"/></node></node></bundle>)");
         Source("monsters/gloop.xml", "<bundle><node/></bundle>");
@@ -81,6 +83,7 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
         std::string_view table, columns, rows, failure;
     };
     const std::string_view map = "t_id,t_name,t_abname,t_spaw_monster,t_boss_award,t_award,t_award_tech,t_active_area";
+    const std::string_view skill = "t_id,t_effect_abname,t_skill_icon,t_skill_name,t_desc,t_buff";
     const Case cases[] = {
         {"t_mapBean", map, "1,2,101,4000+1+6+1500+0+20+1|11000+9+6+1500+0+24+2,,,,18\n",
          "t_mapBean.csv:5: t_spaw_monster: there is no monster 9"},
@@ -96,6 +99,9 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
         {"t_itemBean", "t_id,t_name,t_icon,t_desc,t_type,t_eff_id,t_show_in_shop", "9002,2,boxes/gold.jpg,2,4,7,\n",
          "t_itemBean.csv:5: t_eff_id: there is no box 7"},
         {"t_piecesBean", "t_id,t_param1", "900201,1\n900501,1\n", "t_piecesBean.csv:6: t_id: there is no item 9005"},
+        {"t_skillBean", skill, "1,,,2,2,1+5000+3000\n2,,,2,2,3+300+3000+500|4+1+1\n",
+         "t_skillBean.csv:6: t_buff: there is no buff type 4"},
+        {"t_skillBean", skill, "1,,,2,2,1+5000+3s\n", "t_skillBean.csv:5: t_buff: there is no number like 3s"},
         {"t_rewardBean", "t_id,t_fixed_reward,t_reward_group1,t_reward_group2,t_reward_group3",
          "1,9002+5,9002+1+40|9003+1+40,,\n", "t_rewardBean.csv:5: t_reward_group1: there is no item 9003"},
         {"t_globalBean", "t_id,t_string,t_int", "1,,18\n101,scenes/desert.jpg,0\n",

@@ -68,7 +68,9 @@ enum class Kind {
     Goods,
     Stage,
     Path,
-    Position
+    Position,
+    Buff,
+    Number
 };
 
 struct KindName {
@@ -86,6 +88,7 @@ constexpr KindName kKinds[] = {
     {'a', Kind::Sound, "sound"},     {'k', Kind::Task, "task"},
     {'g', Kind::Goods, "goods"},     {'n', Kind::Stage, "stage"},
     {'p', Kind::Path, "path"},       {'o', Kind::Position, "build position"},
+    {'f', Kind::Buff, "buff type"},  {'d', Kind::Number, "number like"},
 };
 
 const KindName& KindOf(char letter) {
@@ -164,6 +167,7 @@ constexpr Reference kReferences[] = {
     {"t_skillBean", "t_skill_icon", "b"},
     {"t_skillBean", "t_skill_name", "t"},
     {"t_skillBean", "t_desc", "t"},
+    {"t_skillBean", "t_buff", "fddd"},
     {"t_soundBean", "t_res_abname", "b"},
     {"t_taskBean", "t_front", "k"},
     {"t_taskBean", "t_next", "k"},
@@ -177,6 +181,7 @@ constexpr Reference kReferences[] = {
     {"t_towerBean", "t_drop_stage", "t"},
     {"t_towerBean", "t_unlock", "w_"},
     {"t_towerBean", "t_sound", "a"},
+    {"t_towerBean", "t_buff", "fddd"},
     {"t_towerMasterBean", "t_desc", "t"},
     {"t_towerUpBean", "t_id", "w", 0, 0, 100},
 };
@@ -400,6 +405,11 @@ private:
             return !m_Scene || NumberedNames(m_Scene->root, "path_").contains(*id);
         case Kind::Position:
             return !m_Scene || NumberedNames(m_Scene->root, "area_").contains(*id);
+        // The slow, the freeze and the damage over time of the battle's buffs.
+        case Kind::Buff:
+            return *id >= 1 && *id <= 3;
+        case Kind::Number:
+            return true;
         case Kind::None:
         case Kind::Bundle:
             break;
