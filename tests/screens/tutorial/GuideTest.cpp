@@ -1,7 +1,9 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/mover/TowerMover.h"
 #include "battle/placement/PlacementArea.h"
+#include "battle/towers/Tower.h"
 #include "config/Items.h"
+#include "config/rows/t_mapBean.h"
 #include "config/rows/t_towerUpBean.h"
 #include "framework/events/EventHF.h"
 #include "framework/save/SaveManager.h"
@@ -214,6 +216,44 @@ TEST_F(GuideTest, AFeatureStepWaitsForItsGroupAndAPausingStepThatCannotBeQueuedL
     GuideSteps::Check(static_cast<int>(FuncId::特殊塔));
     EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 13);
     EXPECT_EQ(m_Guide.GetCurrentId(), 1300);
+}
+
+TEST_F(GuideTest, StageThreesLessonCanAlwaysPayForTheTowerItAsksFor) {
+    // The gold of stage 2 spent and no tower left idle: the Build button is the only one open.
+    m_Save->m_BattleData.m_Stage = 3;
+    m_Save->m_BattleData.m_Money = 0;
+    m_Guide.Test(2);
+    const Component* build = In(m_Hud, "btnGetTower").GetComponent<Button>();
+    GuideSteps::RunStageTutorial(3, build, [this] { return m_Hud->HasMoneyGetTower(); });
+    EXPECT_EQ(m_Guide.GetCurrentId(), 200);
+    EXPECT_EQ(m_Save->m_BattleData.m_Money, Tower::GetCost());
+    EXPECT_TRUE(m_Hud->HasMoneyGetTower());
+    // A purse that holds more is left as it is.
+    m_Save->m_BattleData.m_Money = 40;
+    m_Guide.Test(2);
+    GuideSteps::RunStageTutorial(3, build, [this] { return m_Hud->HasMoneyGetTower(); });
+    EXPECT_EQ(m_Save->m_BattleData.m_Money, 40);
+}
+
+// Each group points at a feature that has opened by then, and opens in the order of the groups.
+TEST_F(GuideTest, TheStagesOpenTheFeaturesInTheOrderOfTheirLessons) {
+    const std::vector<std::pair<FuncId, int>> lessons = {
+        {FuncId::金币, 3}, {FuncId::炮塔, 4},  {FuncId::商店, 5},  {FuncId::自动合成, 7}, {FuncId::攻速, 8},
+        {FuncId::签到, 9}, {FuncId::技能, 10}, {FuncId::科技, 11}, {FuncId::特殊塔, 13},  {FuncId::日常, 14},
+    };
+    std::map<FuncId, int> opensAt;
+    for (const int stage : t_mapBean::GetKeys()) {
+        const int feature = t_mapBean::Require(stage).t_active_func;
+        if (feature != 0)
+            opensAt.emplace(static_cast<FuncId>(feature), stage);
+    }
+    int previous = 0;
+    for (const auto& [feature, group] : lessons) {
+        SCOPED_TRACE(Format("group {0}", group));
+        ASSERT_TRUE(opensAt.contains(feature));
+        EXPECT_GE(opensAt[feature], previous);
+        previous = opensAt[feature];
+    }
 }
 
 TEST_F(GuideTest, TheShopsLessonLeadsThroughTheFreeBoxAndBackToTheTowers) {
