@@ -300,4 +300,10 @@ bool GuideSteps::PointAt(int step, const SceneObject* target, bool pause, bool u
     return true;
 }
 
+void GuideSteps::EndGroupOf(int step) {
+    GuideManager& guide = GuideManager::GetInstance();
+    if (guide.IsEnable() && guide.IsGuideIdInGroup(step) && guide.GetCurrentId() == GuideManager::kNoStep)
+        guide.PassGroup(step / 100 + 1);
+}
+
 } // namespace spire

@@ -312,6 +312,26 @@ TEST_F(GuideTest, TheGrowthLessonsRaiseTheBuildLevelAndAStarOfTheFirstTower) {
     TowerGrowUpManager::GetInstance().Destroy();
 }
 
+TEST_F(GuideTest, AGrowthLessonWhoseGiftIsSpentAlreadyHandsOverToTheNextGroup) {
+    TowerGrowUpManager::GetInstance().Init();
+    TowerGrowUpManager::GetInstance().m_NeedUpdateTowers = false;
+    // The build level raised before the lesson's last step, then the game restarted: nothing is left to pay with.
+    m_Save->m_TowerResearch.m_TowerBuildLevel = 2;
+    m_Save->m_CardData.m_TowerLevelInfo[1001] =
+        std::make_shared<Save_TowerLevelInfo>(Save_TowerLevelInfo{1, 1001, 1, 1});
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::炮塔)] = true;
+    m_Save->m_BaseData.m_GuideGroup = 4;
+    m_Guide.Test(4);
+    EventHF::GetInstance().OnFuncOpen(static_cast<int>(FuncId::炮塔));
+    EXPECT_EQ(FollowPointer(), 400);
+    EXPECT_EQ(FollowPointer(), 401);
+    Wait(0.5);
+    EXPECT_EQ(m_Guide.GetCurGroup(), 5);
+    EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 5);
+    EXPECT_EQ(m_Guide.GetCurrentId(), GuideManager::kNoStep);
+    TowerGrowUpManager::GetInstance().Destroy();
+}
+
 TEST_F(GuideTest, TheSignInAndTaskLessonsGoThroughTheMoreMenu) {
     TaskManager::Init(true);
     m_Save->m_FuncOpen[static_cast<int>(FuncId::签到)] = true;
