@@ -70,6 +70,15 @@ protected:
         return step;
     }
 
+    // The growth windows over a save with the first tower at level 1 and the build level given.
+    void ReadyTheGrowth(int buildLevel) {
+        TowerGrowUpManager::GetInstance().Init();
+        TowerGrowUpManager::GetInstance().m_NeedUpdateTowers = false;
+        m_Save->m_TowerResearch.m_TowerBuildLevel = buildLevel;
+        m_Save->m_CardData.m_TowerLevelInfo[1001] =
+            std::make_shared<Save_TowerLevelInfo>(Save_TowerLevelInfo{1, 1001, 1, 1});
+    }
+
     std::shared_ptr<save_all> m_Save = std::make_shared<save_all>();
     GuideManager& m_Guide = GuideManager::GetInstance();
     std::shared_ptr<battle_main_wnd> m_Hud;
@@ -279,11 +288,7 @@ TEST_F(GuideTest, TheShopsLessonLeadsThroughTheFreeBoxAndBackToTheTowers) {
 }
 
 TEST_F(GuideTest, TheGrowthLessonsRaiseTheBuildLevelAndAStarOfTheFirstTower) {
-    TowerGrowUpManager::GetInstance().Init();
-    TowerGrowUpManager::GetInstance().m_NeedUpdateTowers = false;
-    m_Save->m_TowerResearch.m_TowerBuildLevel = 1;
-    m_Save->m_CardData.m_TowerLevelInfo[1001] =
-        std::make_shared<Save_TowerLevelInfo>(Save_TowerLevelInfo{1, 1001, 1, 1});
+    ReadyTheGrowth(1);
     // What the first boss box and the shop's free box give.
     BagManager::AddItem(ItemType::p炮塔建造等级, ItemId::kBuildLevelMaterial, 3);
     BagManager::AddItem(ItemType::p炮塔卡片, 1001, t_towerUpBeanHF::Require(100101).t_tower_use);
@@ -313,12 +318,8 @@ TEST_F(GuideTest, TheGrowthLessonsRaiseTheBuildLevelAndAStarOfTheFirstTower) {
 }
 
 TEST_F(GuideTest, AGrowthLessonWhoseGiftIsSpentAlreadyHandsOverToTheNextGroup) {
-    TowerGrowUpManager::GetInstance().Init();
-    TowerGrowUpManager::GetInstance().m_NeedUpdateTowers = false;
     // The build level raised before the lesson's last step, then the game restarted: nothing is left to pay with.
-    m_Save->m_TowerResearch.m_TowerBuildLevel = 2;
-    m_Save->m_CardData.m_TowerLevelInfo[1001] =
-        std::make_shared<Save_TowerLevelInfo>(Save_TowerLevelInfo{1, 1001, 1, 1});
+    ReadyTheGrowth(2);
     m_Save->m_FuncOpen[static_cast<int>(FuncId::炮塔)] = true;
     m_Save->m_BaseData.m_GuideGroup = 4;
     m_Guide.Test(4);
