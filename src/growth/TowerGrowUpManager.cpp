@@ -21,13 +21,8 @@
 namespace spire {
 namespace {
 
-save_all* Save() {
-    IBattle* battle = BattleManager::GetBattle();
-    return battle ? &battle->GetInputMessages() : nullptr;
-}
-
 int64_t Supplies() {
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     return save ? save->m_BattleData.m_Supplies : 0;
 }
 
@@ -77,7 +72,7 @@ void TowerGrowUpManager::Destroy() {
 }
 
 void TowerGrowUpManager::AddTowerItem(int type, int itemId, int cfgId, int) {
-    if (!Save())
+    if (!BattleManager::GetSave())
         return;
     bool red = false;
     if (BagManager::GetItemCount(cfgId) >= 1) {
@@ -116,7 +111,7 @@ bool TowerGrowUpManager::CanUnlock(const t_towerBeanHF& cfg) const {
 }
 
 void TowerGrowUpManager::UnLockTower(int cfgId) {
-    save_all* save = Save();
+    save_all* save = BattleManager::GetSave();
     const t_towerBeanHF* row = t_towerBeanHF::GetConfig(cfgId);
     const BagManager::Item card = BagManager::GetItemByCfgId(ItemType::p炮塔卡片, cfgId);
     if (!save || !row || !card || card->m_Count < 1)
@@ -148,7 +143,7 @@ void TowerGrowUpManager::UpStar(const Save_TowerLevelInfo& info) {
 }
 
 Save_TowerLevelInfo* TowerGrowUpManager::GetTowerLevelInfo(int cfgId) const {
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     if (!save)
         return nullptr;
     const auto found = save->m_CardData.m_TowerLevelInfo.find(cfgId);
@@ -161,7 +156,7 @@ int TowerGrowUpManager::GetTowerStar(int cfgId) const {
 }
 
 bool TowerGrowUpManager::IsRedBuildLevel() const {
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     if (!save)
         return false;
     const int level = save->m_TowerResearch.m_TowerBuildLevel;
@@ -172,7 +167,7 @@ bool TowerGrowUpManager::IsRedBuildLevel() const {
 }
 
 bool TowerGrowUpManager::IsRedBuildPos() const {
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     if (!save)
         return false;
     const BuildStepCost cost = GetBuildTowerPosCost(save->m_TowerResearch.m_IdleAreaCount);
@@ -182,7 +177,7 @@ bool TowerGrowUpManager::IsRedBuildPos() const {
 }
 
 bool TowerGrowUpManager::IsRedTowerStar() const {
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     if (!save)
         return false;
     return std::ranges::any_of(save->m_CardData.m_TowerLevelInfo, [](const auto& entry) {
@@ -214,7 +209,7 @@ float TowerGrowUpManager::GetMaxAttackSpeed() {
 }
 
 double TowerGrowUpManager::GetAllTowerFight() const {
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     if (!save)
         return 0;
     double total = 0;

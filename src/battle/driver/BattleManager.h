@@ -36,6 +36,8 @@ public:
     static PlayState GetPlayState() { return m_PlayState; }
     static float GetBattleTime() { return m_battleTime; }
     static IBattle* GetBattle() { return m_Battle.get(); }
+    // The save of the battle that runs; null between battles.
+    static save_all* GetSave() { return m_Battle ? &m_Battle->GetInputMessages() : nullptr; }
 
     // Seconds; runs only while a battle exists and plays.
     static inline float m_battleTime = 0;

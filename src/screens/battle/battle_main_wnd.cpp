@@ -74,8 +74,7 @@ void SetGray(ZUIButton* btn, bool gray) {
 bool Refused(int leftTime, int cooldown) {
     if (leftTime <= 0 && cooldown <= 0)
         return false;
-    tip_wnd::GetInstance()->OnShowTip(
-        RenderAPI::GetTextByLanId(leftTime > 0 ? TextId::kBoosterRunning : TextId::kBoosterCooling));
+    tip_wnd::Show(leftTime > 0 ? TextId::kBoosterRunning : TextId::kBoosterCooling);
     return true;
 }
 
@@ -186,7 +185,7 @@ void battle_main_wnd::OnGetTower() {
         return;
     const int price = Tower::GetCost();
     if (Purse(*data) < price) {
-        tip_wnd::GetInstance()->OnShowTip(RenderAPI::GetTextByLanId(TextId::kNotEnoughGold));
+        tip_wnd::Show(TextId::kNotEnoughGold);
         return;
     }
     if (!Tower::CreateRandom())

@@ -37,9 +37,7 @@ void battle_stage_wnd::OnInitComponent() {
     RenderAPI::AddButtonClick(m_View.m_btnWorld, [this] { OnBtnWorld(); });
     RenderAPI::AddButtonClick(m_View.m_btnWorld2, [this] { OnBtnWorld(); });
     RenderAPI::AddButtonClick(m_View.m_btnKeJi, [] { UIManager::OpenWindow("keji_wnd"); });
-    RenderAPI::AddButtonClick(m_View.m_KeJiMask, [] {
-        tip_wnd::GetInstance()->OnShowTip(RenderAPI::GetTextByLanId(TextId::kTechBoardClosed));
-    });
+    RenderAPI::AddButtonClick(m_View.m_KeJiMask, [] { tip_wnd::Show(TextId::kTechBoardClosed); });
 }
 
 void battle_stage_wnd::OnOpen() {

@@ -21,11 +21,6 @@ const setting_wnd::Line& LineOf(GameSetting setting) {
     return setting_wnd::kLines.at(static_cast<size_t>(setting));
 }
 
-void ShowTip(int lanId) {
-    if (tip_wnd* tips = tip_wnd::GetInstance())
-        tips->OnShowTip(RenderAPI::GetTextByLanId(lanId));
-}
-
 } // namespace
 
 // Vertical sync is off until the player switches it on, as the start-up also reads it.
@@ -97,7 +92,7 @@ void setting_wnd::OnSwitch(size_t index) {
     Preferences::SetInt(line.key, on ? 1 : 0);
     Apply(line.setting, on);
     if (line.setting == GameSetting::VSync)
-        ShowTip(on ? TextId::kVSyncOn : TextId::kVSyncOff);
+        tip_wnd::Show(on ? TextId::kVSyncOn : TextId::kVSyncOff);
     SetEnable(m_Lines[index], line.key, on);
 }
 

@@ -37,11 +37,6 @@ Offers& State() {
     return s_Offers;
 }
 
-save_all* Save() {
-    IBattle* battle = BattleManager::GetBattle();
-    return battle ? &battle->GetInputMessages() : nullptr;
-}
-
 PlacementArea* Area(int id) {
     PlacementManager* placement = PlacementManager::Current();
     return placement ? placement->GetPlacementArea(id) : nullptr;
@@ -181,13 +176,13 @@ void Show(const GuideSteps::FeatureStep& offer) {
 } // namespace
 
 bool GuideSteps::IsOpen(FuncId feature) {
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     return save && save->IsOpenFunc(feature);
 }
 
 void GuideSteps::RunStageTutorial(int stage, const Component* buyButton, std::function<bool()> canBuy) {
     GuideManager& guide = GuideManager::GetInstance();
-    save_all* save = Save();
+    save_all* save = BattleManager::GetSave();
     if (!save || stage < 1 || stage > 3 || !guide.IsGroup(stage - 1))
         return;
     BattleManager::Pause();

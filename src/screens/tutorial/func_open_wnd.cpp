@@ -19,22 +19,17 @@ constexpr int kStillMs = 1500;
 // And closes this long after it has arrived.
 constexpr int kAfterFlightMs = 50;
 
-save_all* Save() {
-    IBattle* battle = BattleManager::GetBattle();
-    return battle ? &battle->GetInputMessages() : nullptr;
-}
-
 } // namespace
 
 bool func_open_wnd::IsOpenFunc(FuncId funcId) {
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     return save && save->IsOpenFunc(funcId);
 }
 
 bool func_open_wnd::TestOpenFunc(int funcId, Action finishCall) {
     if (funcId <= static_cast<int>(FuncId::开始) || funcId >= static_cast<int>(FuncId::结束))
         return false;
-    save_all* save = Save();
+    save_all* save = BattleManager::GetSave();
     if (!save)
         return false;
     if (funcId == static_cast<int>(FuncId::特殊塔)) {
@@ -101,7 +96,7 @@ void func_open_wnd::OnOpen() {
 void func_open_wnd::Finish(int funcId, Action finishCall) {
     const WindowPtr self = shared_from_this();
     Close();
-    if (save_all* save = Save())
+    if (save_all* save = BattleManager::GetSave())
         save->m_FuncOpen[funcId] = true;
     EventHF::GetInstance().OnFuncOpen(funcId);
     SaveManager::GetInstance().SaveDataManual();

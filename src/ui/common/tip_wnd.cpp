@@ -20,6 +20,15 @@ tip_wnd::~tip_wnd() {
         m_Instance = nullptr;
 }
 
+void tip_wnd::Show(const std::string& text) {
+    if (m_Instance)
+        m_Instance->OnShowTip(text);
+}
+
+void tip_wnd::Show(int lanId) {
+    Show(RenderAPI::GetTextByLanId(lanId));
+}
+
 void tip_wnd::OnShowTip(const std::string& text) {
     if (m_Msgs)
         m_Msgs->AddTips(text);

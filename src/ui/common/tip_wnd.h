@@ -21,6 +21,10 @@ public:
     // The newest toast window; null before the first is made.
     static tip_wnd* GetInstance() { return m_Instance; }
 
+    // Show a toast on the newest toast window; nothing happens before there is one.
+    static void Show(const std::string& text);
+    static void Show(int lanId);
+
     // Lost while the window's template is still on its way.
     void OnShowTip(const std::string& text);
 

@@ -39,16 +39,6 @@ const BuildStep kPositionStep{"放置数培养",
                               TextId::kBuildPositionsRaised,
                               &Save_TowerResearch::m_IdleAreaCount};
 
-void Tip(int lanId) {
-    if (tip_wnd* tips = tip_wnd::GetInstance())
-        tips->OnShowTip(RenderAPI::GetTextByLanId(lanId));
-}
-
-save_all* Save() {
-    IBattle* battle = BattleManager::GetBattle();
-    return battle ? &battle->GetInputMessages() : nullptr;
-}
-
 } // namespace
 
 template <class View>
@@ -60,7 +50,7 @@ void tower_build_wnd<View>::OnInitComponent() {
 template <class View>
 void tower_build_wnd<View>::OnOpen() {
     AttributionMgr::open_func(m_Step.m_AnalyticsName);
-    save_all* save = Save();
+    save_all* save = BattleManager::GetSave();
     m_Info = save ? &save->m_TowerResearch : nullptr;
     m_Cfg = t_itemBeanHF::GetConfig(m_Step.m_Material);
     if (!m_Info) {
@@ -110,7 +100,7 @@ void tower_build_wnd<View>::OnMoneyChangeed(int, int, int, int) {
         for (Text* text : {m_View.m_txtProTower.Get(), m_View.m_txtTowerCount.Get(), m_View.m_txtMoneyCount.Get()})
             RenderAPI::SetTextLan(text, m_Step.m_AtCapText);
         RenderAPI::SetActive(m_View.m_btnUpStar, true);
-        RenderAPI::AddButtonClick(m_View.m_btnUpStar, [tip = m_Step.m_AtCapTip] { Tip(tip); });
+        RenderAPI::AddButtonClick(m_View.m_btnUpStar, [tip = m_Step.m_AtCapTip] { tip_wnd::Show(tip); });
         if (ZUIProgress* bar = m_View.m_proTower)
             bar->m_Percent = 1;
     }
@@ -120,7 +110,7 @@ void tower_build_wnd<View>::OnMoneyChangeed(int, int, int, int) {
 
 template <class View>
 void tower_build_wnd<View>::Step(int need, int price) {
-    save_all* save = Save();
+    save_all* save = BattleManager::GetSave();
     const BagManager::Item material = BagManager::GetItemByCfgId(m_Step.m_MaterialKind, m_Step.m_Material);
     if (!save || !material || material->m_Count < need || save->m_BattleData.m_Supplies < price)
         return;
@@ -129,7 +119,7 @@ void tower_build_wnd<View>::Step(int need, int price) {
     m_Info->*m_Step.m_Value += 1;
     RenderAPI::GRenderEvent().OnItemChange(static_cast<int>(ItemType::b补给), 0, ItemId::kSupplies, -price);
     EventHF::GetInstance().OnTowerInfoChange(0, 0);
-    Tip(m_Step.m_RaisedTip);
+    tip_wnd::Show(m_Step.m_RaisedTip);
     AfterStep();
 }
 

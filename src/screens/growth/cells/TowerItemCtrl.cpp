@@ -24,11 +24,6 @@ int64_t Supplies() {
     return battle ? battle->GetBattleData().m_Supplies : 0;
 }
 
-const save_all* Save() {
-    IBattle* battle = BattleManager::GetBattle();
-    return battle ? &battle->GetInputMessages() : nullptr;
-}
-
 void ShowArrow(Image* arrow, bool show) {
     RenderAPI::SetActive(arrow, show);
     if (show)
@@ -108,7 +103,7 @@ void TowerItemCtrl::SetInfo(UIAbstract& win, const v_TowerItem& cell, const t_to
 }
 
 void TowerItemCtrl::SetBuildItemLevel(UIAbstract& win, const v_build_item& cell, Action clickCall, int count) {
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     const int level = save ? save->m_TowerResearch.m_TowerBuildLevel : 0;
     SetBuildCell(win, cell, std::move(clickCall), count, ItemId::kBuildLevelMaterial, level,
                  TowerGrowUpManager::GetBuildTowerLevelCost(level), level >= Tower::GetBuildTowerMaxLevel(),
@@ -116,7 +111,7 @@ void TowerItemCtrl::SetBuildItemLevel(UIAbstract& win, const v_build_item& cell,
 }
 
 void TowerItemCtrl::SetAreaItem(UIAbstract& win, const v_build_item& cell, Action clickCall, int count) {
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     const int areas = save ? save->m_TowerResearch.m_IdleAreaCount : 0;
     SetBuildCell(win, cell, std::move(clickCall), count, ItemId::kBuildPositionMaterial, areas,
                  TowerGrowUpManager::GetBuildTowerPosCost(areas),

@@ -27,11 +27,6 @@ void SetShare(ZUIProgress* bar, float share) {
         bar->m_Percent = std::clamp(share, 0.f, 1.f);
 }
 
-void ShowTip(const std::string& text) {
-    if (const auto tips = tip_wnd::GetInstance())
-        tips->OnShowTip(text);
-}
-
 struct PieceLooks {
     Graphic* icon;
     Graphic* kind;
@@ -232,7 +227,7 @@ void PiecesEquipWindow::OnClickPiece(const BagManager::Item& info) {
         const int because = reason == CanChooseReason::CountLimit  ? m_Texts.countLimit
                             : reason == CanChooseReason::NotInSuit ? m_Texts.notInSuit
                                                                    : 0;
-        ShowTip(Language::Text(m_Texts.refused) + "," + (because ? Language::Text(because) : ""));
+        tip_wnd::Show(Language::Text(m_Texts.refused) + "," + (because ? Language::Text(because) : ""));
         return;
     }
     m_EquipChooseItemId = info->m_ItemId;
@@ -316,9 +311,9 @@ void PiecesEquipWindow::OnConfirm(const BagManager::Item& piece) {
         return;
     m_ShowInfo = piece;
     m_EquipChooseItemId = kNone;
-    ShowTip(Language::Text(placed == PieceSlots::Placed::Changed     ? m_Texts.changed
-                           : placed == PieceSlots::Placed::IntoEmpty ? m_Texts.changedIntoEmpty
-                                                                     : m_Texts.equipped));
+    tip_wnd::Show(Language::Text(placed == PieceSlots::Placed::Changed     ? m_Texts.changed
+                                 : placed == PieceSlots::Placed::IntoEmpty ? m_Texts.changedIntoEmpty
+                                                                           : m_Texts.equipped));
     m_Family.announce(m_Key, m_PiecesSlot);
     Close();
     m_Family.rebuild();
@@ -331,7 +326,7 @@ void PiecesEquipWindow::OnStrengthen() {
     const std::vector<int> food = Keys(m_ChooseItemIds);
     PieceLevels::Strengthen(*strengthened, m_Family.kind, food);
     AudioManager::GetInstance().Play2D(m_Texts.strengthenSound);
-    ShowTip(Language::Text(m_Texts.strengthened));
+    tip_wnd::Show(Language::Text(m_Texts.strengthened));
     m_Family.announce(m_Key, m_PiecesSlot);
     TaskManager::CheckTrigger(TaskManager::CONDITION_TYPE::OWER_ITEM_LEVEL_QUALITY);
     OnInitPieces(false);
@@ -346,7 +341,7 @@ void PiecesEquipWindow::OnStrengthen() {
 void PiecesEquipWindow::OnUnequip() {
     if (!PieceSlots::TakeOut(m_Family, m_Key, m_PiecesSlot))
         return;
-    ShowTip(Language::Text(m_Texts.unequipped));
+    tip_wnd::Show(Language::Text(m_Texts.unequipped));
     if (!ShowInfoFollowsChoice()) {
         m_ShowInfo = nullptr;
         RenderAPI::SetActive(m_Controls.level, false);

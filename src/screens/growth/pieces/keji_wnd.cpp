@@ -96,8 +96,7 @@ void keji_wnd::OnUpdatePieces() {
 
 void keji_wnd::OnClickCell(int cell) {
     if (TechBoard::IsLocked(cell)) {
-        if (tip_wnd* tips = tip_wnd::GetInstance())
-            tips->OnShowTip(LockTip(cell));
+        tip_wnd::Show(LockTip(cell));
         return;
     }
     const int subType = TechBoard::kCellTypes[static_cast<size_t>(cell)];

@@ -31,16 +31,6 @@ constexpr int kHighlightMs = 1000;
 constexpr int kChipSlots = 4;
 constexpr int kFirstTower = 1001;
 
-void Tip(const std::string& text) {
-    if (tip_wnd* tips = tip_wnd::GetInstance())
-        tips->OnShowTip(text);
-}
-
-save_all* Save() {
-    IBattle* battle = BattleManager::GetBattle();
-    return battle ? &battle->GetInputMessages() : nullptr;
-}
-
 template <class View>
 const View& ViewOf(ListItem& item) {
     if (const View* view = std::any_cast<View>(&item.m_View))
@@ -161,7 +151,7 @@ void tower_growup_wnd::FillTypeRow(ListItem& row, int type) {
     auto info = std::make_shared<TypeTowerInfo>();
     info->m_Cfgs = &TowerGrowUpManager::GetInstance().m_TowerCfgs.at(type);
     int stars = 0;
-    if (save_all* save = Save()) {
+    if (save_all* save = BattleManager::GetSave()) {
         for (const auto& [cfgId, record] : save->m_CardData.m_TowerLevelInfo) {
             const t_towerBeanHF* cfg = record ? t_towerBeanHF::GetConfig(cfgId) : nullptr;
             if (cfg && cfg->t_type == type) {
@@ -240,20 +230,21 @@ void tower_growup_wnd::OnClickTower(const t_towerBeanHF& cfg, const std::shared_
     Log::Info("item id:{0} count:{1}", cfg.t_id, held);
     if (growth.IsUnlock(cfg.t_id)) {
         // The window changes the record itself.
-        UIManager::OpenWindow("tower_star_wnd", shared_from_this(), {Save()->m_CardData.m_TowerLevelInfo.at(cfg.t_id)});
+        UIManager::OpenWindow("tower_star_wnd", shared_from_this(),
+                              {BattleManager::GetSave()->m_CardData.m_TowerLevelInfo.at(cfg.t_id)});
         return;
     }
     if (held < 1) {
-        Tip(RenderAPI::GetTextByLanId(cfg.t_drop_stage));
+        tip_wnd::Show(RenderAPI::GetTextByLanId(cfg.t_drop_stage));
         return;
     }
     if (!growth.CanUnlock(cfg)) {
         const std::vector<std::string_view> fields = Split(cfg.t_unlock, '+');
         const t_towerBeanHF* before =
             fields.empty() ? nullptr : t_towerBeanHF::GetConfig(ParseNumber<int>(fields[0]).value_or(0));
-        Tip(RenderAPI::GetTextByLanId(TextId::kTowerNeedsStars,
-                                      before ? RenderAPI::GetTextByLanId(before->t_name) : std::string(),
-                                      fields.size() > 1 ? std::string(fields[1]) : std::string()));
+        tip_wnd::Show(RenderAPI::GetTextByLanId(TextId::kTowerNeedsStars,
+                                                before ? RenderAPI::GetTextByLanId(before->t_name) : std::string(),
+                                                fields.size() > 1 ? std::string(fields[1]) : std::string()));
         return;
     }
     growth.UnLockTower(cfg.t_id);
@@ -261,7 +252,7 @@ void tower_growup_wnd::OnClickTower(const t_towerBeanHF& cfg, const std::shared_
         info->m_Instances[cfg.t_id] = record;
     if (item.Index() >= 0)
         item.List().RefreshItem(item.Index());
-    Tip(RenderAPI::GetTextByLanId(TextId::kTowerUnlocked, RenderAPI::GetTextByLanId(cfg.t_name)));
+    tip_wnd::Show(RenderAPI::GetTextByLanId(TextId::kTowerUnlocked, RenderAPI::GetTextByLanId(cfg.t_name)));
 }
 
 void tower_growup_wnd::OnUpdatePieces(const Row::v_TowerType& row, int type, int star) {
@@ -269,7 +260,7 @@ void tower_growup_wnd::OnUpdatePieces(const Row::v_TowerType& row, int type, int
     RenderAPI::UIArrayCopy(slots, kChipSlots);
     if (!slots)
         return;
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     const SaveMap<Save_ItemInfo>* equipped = nullptr;
     if (save) {
         if (const auto group = save->m_PiecesData.m_Pieces.find(type); group != save->m_PiecesData.m_Pieces.end())
@@ -298,7 +289,7 @@ void tower_growup_wnd::OnUpdatePieces(const Row::v_TowerType& row, int type, int
 
 void tower_growup_wnd::OnClickPieces(int type, int slot, int star, SceneObject* highlight) {
     if (star < Global::kChipSlotStars.at(static_cast<size_t>(slot)).Int()) {
-        Tip(RenderAPI::GetTextByLanId(TextId::kChipSlotLocked));
+        tip_wnd::Show(RenderAPI::GetTextByLanId(TextId::kChipSlotLocked));
         return;
     }
     CounterManager::GetInstance().RemoveCounter(std::exchange(m_TimerId, 0));
@@ -306,7 +297,7 @@ void tower_growup_wnd::OnClickPieces(int type, int slot, int star, SceneObject* 
     m_LastClickPieces = highlight;
     // The chip on the slot now, not the one it held when the row was filled.
     std::shared_ptr<Save_ItemInfo> chip;
-    if (const save_all* save = Save()) {
+    if (const save_all* save = BattleManager::GetSave()) {
         if (const auto group = save->m_PiecesData.m_Pieces.find(type); group != save->m_PiecesData.m_Pieces.end())
             if (const auto found = group->second.find(slot); found != group->second.end())
                 chip = found->second;

@@ -45,16 +45,6 @@ constexpr StarBonus kStarBonuses[] = {
     {30, TextId::kStarBonusFinalAttack, &t_towerBeanHF::t_unlock_attr30},
 };
 
-void Tip(int lanId) {
-    if (tip_wnd* tips = tip_wnd::GetInstance())
-        tips->OnShowTip(RenderAPI::GetTextByLanId(lanId));
-}
-
-save_all* Save() {
-    IBattle* battle = BattleManager::GetBattle();
-    return battle ? &battle->GetInputMessages() : nullptr;
-}
-
 void SetBar(ZUIProgress* bar, float value) {
     if (bar)
         bar->m_Percent = value;
@@ -64,7 +54,7 @@ void SetBar(ZUIProgress* bar, float value) {
 std::shared_ptr<Save_TowerLevelInfo> RecordOf(const std::shared_ptr<Save_TowerLevelInfo>& given) {
     if (given)
         return given;
-    const save_all* save = Save();
+    const save_all* save = BattleManager::GetSave();
     if (!save || save->m_CardData.m_TowerLevelInfo.empty())
         return nullptr;
     return save->m_CardData.m_TowerLevelInfo.begin()->second;
@@ -133,7 +123,7 @@ void tower_star_wnd::Refresh() {
         for (Text* text : {m_View.m_txtProTower.Get(), m_View.m_txtTowerCount.Get(), m_View.m_txtMoneyCount.Get()})
             RenderAPI::SetTextLan(text, TextId::kFullyGrown);
         RenderAPI::SetActive(m_View.m_btnUpStar, true);
-        RenderAPI::AddButtonClick(m_View.m_btnUpStar, [] { Tip(TextId::kAtFullStar); });
+        RenderAPI::AddButtonClick(m_View.m_btnUpStar, [] { tip_wnd::Show(TextId::kAtFullStar); });
         SetBar(m_View.m_proTower, 1);
     }
     RenderAPI::SetText(m_View.m_txtStarLevel, std::to_string(star));
@@ -204,12 +194,12 @@ void tower_star_wnd::Refresh() {
 void tower_star_wnd::StarUp(int cards, int supplies) {
     const BagManager::Item card = BagManager::GetItemByCfgId(ItemType::p炮塔卡片, m_Cfg->t_id);
     if (!card || BagManager::GetItemCount(m_Cfg->t_id) < cards) {
-        Tip(TextId::kNotEnoughCards);
+        tip_wnd::Show(TextId::kNotEnoughCards);
         return;
     }
-    save_all* save = Save();
+    save_all* save = BattleManager::GetSave();
     if (!save || save->m_BattleData.m_Supplies < supplies) {
-        Tip(TextId::kNotEnoughSuppliesForStar);
+        tip_wnd::Show(TextId::kNotEnoughSuppliesForStar);
         return;
     }
     const std::shared_ptr<Save_TowerLevelInfo> info = m_Info;
@@ -228,7 +218,7 @@ void tower_star_wnd::StarUp(int cards, int supplies) {
 }
 
 void tower_star_wnd::OnStarUp(const Save_TowerLevelInfo& info) {
-    save_all* save = Save();
+    save_all* save = BattleManager::GetSave();
     const t_towerBeanHF* cfg = t_towerBeanHF::GetConfig(info.m_CfgId);
     if (!save || !cfg)
         return;
@@ -246,7 +236,7 @@ void tower_star_wnd::OnStarUp(const Save_TowerLevelInfo& info) {
 }
 
 void tower_star_wnd::Activate() {
-    save_all* save = Save();
+    save_all* save = BattleManager::GetSave();
     if (!save || !m_Cfg)
         return;
     for (const auto& [cfgId, record] : save->m_CardData.m_TowerLevelInfo) {
@@ -257,7 +247,7 @@ void tower_star_wnd::Activate() {
     TowerGrowUpManager::GetInstance().m_NeedUpdateTowers = true;
     EventHF::GetInstance().OnTowerInfoChange(m_Cfg->t_type + 1, m_Cfg->t_id);
     RenderAPI::SetActive(m_View.m_btnActive, false);
-    Tip(TextId::kTowerActivated);
+    tip_wnd::Show(TextId::kTowerActivated);
 }
 
 void tower_star_up_wnd::OnInitComponent() {

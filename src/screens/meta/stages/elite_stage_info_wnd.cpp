@@ -104,8 +104,7 @@ ListItem* elite_stage_info_wnd::OnTowerList(ListView& list, int index) {
 void elite_stage_info_wnd::OnFight() {
     IBattle* battle = BattleManager::GetBattle();
     if (!battle || !EliteProgress::SpendTicket(battle->GetBattleData(), m_Stage)) {
-        if (tip_wnd* tips = tip_wnd::GetInstance())
-            tips->OnShowTip(RenderAPI::GetTextByLanId(TextId::kNoEliteTickets));
+        tip_wnd::Show(TextId::kNoEliteTickets);
         return;
     }
     // The ticket reaches the disk with the final save of the change of map.

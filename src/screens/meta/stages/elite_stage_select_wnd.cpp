@@ -32,11 +32,6 @@ Save_BattleData* Data() {
     return battle ? &battle->GetBattleData() : nullptr;
 }
 
-void ShowTip(int lanId) {
-    if (tip_wnd* tips = tip_wnd::GetInstance())
-        tips->OnShowTip(RenderAPI::GetTextByLanId(lanId));
-}
-
 std::string StageName(int stage) {
     const t_elitelevelBeanHF* row = t_elitelevelBeanHF::GetConfig(stage);
     return row ? RenderAPI::GetTextByLanId(row->t_name) : "";
@@ -153,7 +148,7 @@ void elite_stage_select_wnd::OnClaimChest(int firstStage) {
     const Save_BattleData* data = Data();
     const t_elitelevelBeanHF* row = t_elitelevelBeanHF::GetConfig(firstStage);
     if (!data || data->m_LastEliteAward <= 0 || !row) {
-        ShowTip(TextId::kEliteChestNotReady);
+        tip_wnd::Show(TextId::kEliteChestNotReady);
         return;
     }
     const bool better = Random::Game().Value() <= KeJiBuffManager::GetDaojuDiaoLuo();
@@ -174,7 +169,7 @@ void elite_stage_select_wnd::OnItemWndClose() {
     if (ListView* list = m_View.m_loop_list)
         list->SetItemCount(0);
     OnUpdateData();
-    ShowTip(TextId::kEliteChestClaimed);
+    tip_wnd::Show(TextId::kEliteChestClaimed);
 }
 
 void elite_stage_select_wnd::OnWorldMap() {
