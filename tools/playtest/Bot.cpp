@@ -2,6 +2,7 @@
 
 #include "battle/driver/BattleManager.h"
 #include "battle/placement/PlacementManager.h"
+#include "battle/skill/WorldSkill.h"
 #include "battle/towers/Tower.h"
 #include "config/rows/t_mapBean.h"
 #include "engine/core/Format.h"
@@ -13,6 +14,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "screens/tutorial/GuideManager.h"
+#include "screens/tutorial/func_open_wnd.h"
 #include "screens/tutorial/guide_wnd.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/View.h"
@@ -127,7 +129,7 @@ public:
         int best = Battle().m_MaxStage;
         while (!done()) {
             if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || WaitInLessons() || MoveOn() ||
-                Claim() || Grow() || Buy() || Merge() || Deploy() || FightBoss()) {
+                Claim() || Grow() || Boost() || UseSkill() || Buy() || Merge() || Deploy() || FightBoss()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -297,6 +299,48 @@ private:
                 towers.push_back(tower.get());
         }
         return towers;
+    }
+
+    // Double speed and double gold, whenever they are open and neither running nor cooling down.
+    bool Boost() {
+        if (BattleManager::m_BattleType != BattleType::Normal || !BattleManager::m_Battle->IsBattleStart() ||
+            !IsShown("battle_main_wnd"))
+            return false;
+        const Save_BattleData& battle = Battle();
+        const struct {
+            FuncId func;
+            int left;
+            int cooldown;
+            std::string_view button;
+        } boosters[] = {
+            {FuncId::攻速, battle.m_DoubleSpeedLeftTime, battle.m_DoubleSpeedCooldownTime,
+             "battle_main_wnd/m_btnFightSpeed"},
+            {FuncId::金币, battle.m_DoubleMoneyLeftTime, battle.m_DoubleMoneyCooldownTime, "battle_main_wnd/m_btnGain"},
+        };
+        for (const auto& booster : boosters) {
+            if (!func_open_wnd::IsOpenFunc(booster.func) || booster.left > 0 || booster.cooldown > 0)
+                continue;
+            try {
+                m_Script.Tap(booster.button);
+                return true;
+            } catch (const Failure&) {
+            }
+        }
+        return false;
+    }
+
+    // Fires the world skill once it is charged, while there are monsters on the road for it to hit.
+    bool UseSkill() {
+        IBattle* battle = BattleManager::GetBattle();
+        const WorldSkill* skill = battle ? battle->GetWorldSkill() : nullptr;
+        if (!skill || !skill->IsCanUseSkill() || !battle->IsBattleStart() || !func_open_wnd::IsOpenFunc(FuncId::技能))
+            return false;
+        try {
+            m_Script.Tap("battle_right_wnd/m_btnSkill");
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
     }
 
     bool Buy() {

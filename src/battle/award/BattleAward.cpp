@@ -20,6 +20,8 @@
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
 
+#include <algorithm>
+
 namespace spire {
 namespace {
 
@@ -82,6 +84,27 @@ void BattleAward::OnLoadBox(const ResData& data, Vec3 pos) {
     box.GetOrAddComponent<AnimaitonEvt>().m_Evt = [](const std::string&) {
         AudioManager::GetInstance().Play2D(BattleSounds::kBoxLands);
     };
+}
+
+void BattleAward::MoveBox(Vec3 pos) {
+    if (SceneObject* box = m_AwardBox)
+        box->GetTransform().SetPosition(pos);
+}
+
+Vec2 BattleAward::ClearOfHud(Vec2 point, Vec2 size) {
+    // Half the box's button, and the bands that the HUD keeps: the stage bar with its boss button above, the build
+    // bar with the second open button below.
+    constexpr float kHalfButton = 90;
+    constexpr float kSide = 16;
+    constexpr float kTop = 210;
+    constexpr float kBottom = 360;
+    const Vec2 low(-size.x / 2 + kSide + kHalfButton, -size.y / 2 + kBottom + kHalfButton);
+    const Vec2 high(size.x / 2 - kSide - kHalfButton, size.y / 2 - kTop - kHalfButton);
+    // On a screen too small for both bands, the middle between them.
+    const auto clamp = [](float value, float from, float to) {
+        return from > to ? (from + to) / 2 : std::clamp(value, from, to);
+    };
+    return {clamp(point.x, low.x, high.x), clamp(point.y, low.y, high.y)};
 }
 
 void BattleAward::OnClickAwardBox() {

@@ -37,6 +37,13 @@ public:
     void OnClickAwardBox();
     // Removes the box and gives its model back.
     void Destroy();
+    // Moves the landed box, when the spot where the boss died lies under the HUD.
+    void MoveBox(Vec3 pos);
+
+    // Where the box's button stands on a full-screen area of `size`, from its centre: at `point`, below the boss,
+    // unless that lies under the stage bar at the top, the build bar at the bottom or off an edge, when it moves in
+    // by the least that clears them.
+    static Vec2 ClearOfHud(Vec2 point, Vec2 size);
 
     // Draws from a list of reward ids for a stage: the fixed part of the first row, and the groups of the first row
     // whose stage range holds the stage (else of the first row).

@@ -11,6 +11,7 @@
 #include "config/TextId.h"
 #include "config/rows/t_mapBean.h"
 #include "engine/io/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "framework/events/EventHF.h"
 #include "framework/timers/CounterManager.h"
@@ -28,6 +29,7 @@
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace spire {
 namespace {
@@ -422,8 +424,18 @@ void battle_main_wnd::ShowBattleAwardBox(Vec3 pos) {
     const Camera* world = TowerMover::GetCamera();
     const Camera* ui = UIManager::m_UICamera;
     if (ZUIButton* button = m_View.m_btnGetAward; button && mask && world && ui)
-        if (auto* rect = dynamic_cast<RectTransform*>(&button->GetObject().GetTransform()))
-            rect->SetAnchoredPosition(Tool::WorldToQGUIPoint(*mask, pos, *world, *ui));
+        if (auto* rect = dynamic_cast<RectTransform*>(&button->GetObject().GetTransform())) {
+            // A boss that dies under the HUD leaves its box clear of it, on the ground below the moved button.
+            const Vec2 below = Tool::WorldToQGUIPoint(*mask, pos, *world, *ui);
+            const Vec2 clear = BattleAward::ClearOfHud(below, mask->Size());
+            rect->SetAnchoredPosition(clear);
+            const Ray ray = world->ScreenPointToRay(Tool::WorldToScreenPoint(pos, *world) +
+                                                    (clear - below) * Screen::Size() / mask->Size());
+            IBattle* battle = BattleManager::GetBattle();
+            if (BattleAward* award = battle ? battle->GetBattleAward() : nullptr;
+                award && clear != below && std::abs(ray.direction.y) > 0)
+                award->MoveBox(ray.At((pos.y - ray.origin.y) / ray.direction.y));
+        }
     RenderAPI::SetActive(m_View.m_imgMask, true);
     RenderAPI::SetActive(m_View.m_btnGetAward, false);
     RenderAPI::SetActive(m_View.m_btnGetAward2, false);

@@ -218,8 +218,13 @@ void GuideSteps::RunStageTutorial(int stage, const Component* buyButton, std::fu
     } else {
         if (TowerMover* mover = TowerMover::Current())
             mover->OnFocusChanged(false);
-        if (!AnyIdleTower())
+        if (!AnyIdleTower()) {
+            // A player who spent the last stage's gold would face a Build button that the purse cannot pay, with
+            // every other control shut: the lesson tops the purse up to one tower.
+            if (save->m_BattleData.m_Money < Tower::GetCost())
+                SetPurse(*save, Tower::GetCost());
             BuyStep(200, buyButton, canBuy);
+        }
         DragStep(
             201, kNone, 17, [] { return TowerOn(17) != nullptr; }, true);
     }
@@ -288,6 +293,12 @@ bool GuideSteps::PointAt(int step, const SceneObject* target, bool pause, bool u
         BattleManager::Pause();
     guide.StartSteps();
     return true;
+}
+
+void GuideSteps::EndGroupOf(int step) {
+    GuideManager& guide = GuideManager::GetInstance();
+    if (guide.IsEnable() && guide.IsGuideIdInGroup(step) && guide.GetCurrentId() == GuideManager::kNoStep)
+        guide.PassGroup(step / 100 + 1);
 }
 
 } // namespace spire

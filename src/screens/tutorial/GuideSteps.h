@@ -48,6 +48,10 @@ public:
         return target && target->GetObject().IsActive() && PointAt(step, target, pause);
     }
 
+    // The lesson of `step` has nothing left to show, its one-time gift spent already (a restart after the tap, or
+    // the player's own hand): its group ends, so that the later lessons still come.
+    static void EndGroupOf(int step);
+
     static Handle<SceneObject> ObjectOf(const Component* control) { return control ? &control->GetObject() : nullptr; }
     // Whether the save holds the feature as open.
     static bool IsOpen(FuncId feature);

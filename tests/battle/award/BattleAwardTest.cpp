@@ -49,5 +49,25 @@ TEST_F(BattleAwardTest, BrokenRewardsAreLoggedAndLeftOut) {
     EXPECT_NE(errors[2].find("\"5+x+1\""), std::string::npos);
 }
 
+TEST(BattleAwardPlacement, TheBoxButtonStaysBelowTheBossUnlessTheHudCoversIt) {
+    const Vec2 screen(720, 1280);
+    const struct {
+        Vec2 below;
+        Vec2 shown;
+    } cases[] = {
+        {{0, 0}, {0, 0}},             // in the open field
+        {{-200, 300}, {-200, 300}},   // just below the stage bar
+        {{250, 600}, {250, 340}},     // under the stage bar at the top right, as on the snow map
+        {{-400, -600}, {-254, -190}}, // off the left edge, under the build bar
+    };
+    for (const auto& test : cases) {
+        const Vec2 shown = BattleAward::ClearOfHud(test.below, screen);
+        EXPECT_EQ(shown.x, test.shown.x) << test.below.x << " " << test.below.y;
+        EXPECT_EQ(shown.y, test.shown.y) << test.below.x << " " << test.below.y;
+    }
+    // A screen too low for both bands puts it between them.
+    EXPECT_EQ(BattleAward::ClearOfHud({0, 500}, {720, 600}).y, 75);
+}
+
 } // namespace
 } // namespace spire

@@ -66,15 +66,15 @@ TEST_F(BattleWindowsTest, ABossBannerLastsThreeSecondsWithoutANumberAndItsCloseS
 }
 
 TEST_F(BattleWindowsTest, AStageThatOpensAFeatureStartsOnlyOnceItsBannerHasFinished) {
-    m_Save->m_BattleData.m_Stage = 3;
+    m_Save->m_BattleData.m_Stage = 4;
     auto banner = Open<battle_start_wnd>();
     Wait(1.7);
     EXPECT_FALSE(banner->IsShown());
     ASSERT_EQ(UIManager::GetWindow("func_open_wnd").size(), 1u);
     EXPECT_EQ(m_Starts, 0);
-    EXPECT_FALSE(m_Save->IsOpenFunc(FuncId::攻速));
+    EXPECT_FALSE(m_Save->IsOpenFunc(FuncId::金币));
     Wait(2.5);
-    EXPECT_TRUE(m_Save->IsOpenFunc(FuncId::攻速));
+    EXPECT_TRUE(m_Save->IsOpenFunc(FuncId::金币));
     EXPECT_EQ(m_Starts, 1);
     EXPECT_FALSE(UIManager::GetWindow("func_open_wnd").front()->IsShown());
 }

@@ -1,7 +1,9 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/mover/TowerMover.h"
 #include "battle/placement/PlacementArea.h"
+#include "battle/towers/Tower.h"
 #include "config/Items.h"
+#include "config/rows/t_mapBean.h"
 #include "config/rows/t_towerUpBean.h"
 #include "framework/events/EventHF.h"
 #include "framework/save/SaveManager.h"
@@ -216,6 +218,44 @@ TEST_F(GuideTest, AFeatureStepWaitsForItsGroupAndAPausingStepThatCannotBeQueuedL
     EXPECT_EQ(m_Guide.GetCurrentId(), 1300);
 }
 
+TEST_F(GuideTest, StageThreesLessonCanAlwaysPayForTheTowerItAsksFor) {
+    // The gold of stage 2 spent and no tower left idle: the Build button is the only one open.
+    m_Save->m_BattleData.m_Stage = 3;
+    m_Save->m_BattleData.m_Money = 0;
+    m_Guide.Test(2);
+    const Component* build = In(m_Hud, "btnGetTower").GetComponent<Button>();
+    GuideSteps::RunStageTutorial(3, build, [this] { return m_Hud->HasMoneyGetTower(); });
+    EXPECT_EQ(m_Guide.GetCurrentId(), 200);
+    EXPECT_EQ(m_Save->m_BattleData.m_Money, Tower::GetCost());
+    EXPECT_TRUE(m_Hud->HasMoneyGetTower());
+    // A purse that holds more is left as it is.
+    m_Save->m_BattleData.m_Money = 40;
+    m_Guide.Test(2);
+    GuideSteps::RunStageTutorial(3, build, [this] { return m_Hud->HasMoneyGetTower(); });
+    EXPECT_EQ(m_Save->m_BattleData.m_Money, 40);
+}
+
+// Each group points at a feature that has opened by then, and opens in the order of the groups.
+TEST_F(GuideTest, TheStagesOpenTheFeaturesInTheOrderOfTheirLessons) {
+    const std::vector<std::pair<FuncId, int>> lessons = {
+        {FuncId::金币, 3}, {FuncId::炮塔, 4},  {FuncId::商店, 5},  {FuncId::自动合成, 7}, {FuncId::攻速, 8},
+        {FuncId::签到, 9}, {FuncId::技能, 10}, {FuncId::科技, 11}, {FuncId::特殊塔, 13},  {FuncId::日常, 14},
+    };
+    std::map<FuncId, int> opensAt;
+    for (const int stage : t_mapBean::GetKeys()) {
+        const int feature = t_mapBean::Require(stage).t_active_func;
+        if (feature != 0)
+            opensAt.emplace(static_cast<FuncId>(feature), stage);
+    }
+    int previous = 0;
+    for (const auto& [feature, group] : lessons) {
+        SCOPED_TRACE(Format("group {0}", group));
+        ASSERT_TRUE(opensAt.contains(feature));
+        EXPECT_GE(opensAt[feature], previous);
+        previous = opensAt[feature];
+    }
+}
+
 TEST_F(GuideTest, TheShopsLessonLeadsThroughTheFreeBoxAndBackToTheTowers) {
     ShopManager::Init(true);
     m_Save->m_FuncOpen[static_cast<int>(FuncId::商店)] = true;
@@ -269,6 +309,26 @@ TEST_F(GuideTest, TheGrowthLessonsRaiseTheBuildLevelAndAStarOfTheFirstTower) {
     EXPECT_EQ(m_Save->m_CardData.m_TowerLevelInfo[1001]->m_Star, 2);
     EXPECT_EQ(m_Guide.GetCurGroup(), 7);
     EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 7);
+    TowerGrowUpManager::GetInstance().Destroy();
+}
+
+TEST_F(GuideTest, AGrowthLessonWhoseGiftIsSpentAlreadyHandsOverToTheNextGroup) {
+    TowerGrowUpManager::GetInstance().Init();
+    TowerGrowUpManager::GetInstance().m_NeedUpdateTowers = false;
+    // The build level raised before the lesson's last step, then the game restarted: nothing is left to pay with.
+    m_Save->m_TowerResearch.m_TowerBuildLevel = 2;
+    m_Save->m_CardData.m_TowerLevelInfo[1001] =
+        std::make_shared<Save_TowerLevelInfo>(Save_TowerLevelInfo{1, 1001, 1, 1});
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::炮塔)] = true;
+    m_Save->m_BaseData.m_GuideGroup = 4;
+    m_Guide.Test(4);
+    EventHF::GetInstance().OnFuncOpen(static_cast<int>(FuncId::炮塔));
+    EXPECT_EQ(FollowPointer(), 400);
+    EXPECT_EQ(FollowPointer(), 401);
+    Wait(0.5);
+    EXPECT_EQ(m_Guide.GetCurGroup(), 5);
+    EXPECT_EQ(m_Save->m_BaseData.m_GuideGroup, 5);
+    EXPECT_EQ(m_Guide.GetCurrentId(), GuideManager::kNoStep);
     TowerGrowUpManager::GetInstance().Destroy();
 }
 

@@ -63,8 +63,9 @@ void tower_build_wnd<View>::OnOpen() {
         ItemLooks::SetIcon(*this, m_View.m_imgHead, m_Cfg->t_icon);
     }
     OnMoneyChangeed(0, 0, 0, 0);
-    if (m_Step.m_GuideStep != 0)
-        GuideSteps::PointAtShown(m_Step.m_GuideStep, m_View.m_btnUpStar, false);
+    if (m_Step.m_GuideStep != 0 && !GuideSteps::PointAtShown(m_Step.m_GuideStep, m_View.m_btnUpStar, false) &&
+        m_View.m_btnUpStar && !m_View.m_btnUpStar->GetObject().IsActive())
+        GuideSteps::EndGroupOf(m_Step.m_GuideStep);
 }
 
 template <class View>
