@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         if ((mode == "gallery") != !folder.empty())
             return Failure(mode == "gallery" ? "gallery needs a FOLDER" : "only gallery takes a FOLDER");
         options.launch = mode != "preview";
-        options.game.tutorial = !noTutorial && mode != "bench";
+        // The measured scene and the pictures of windows are taken with no lesson over them.
+        options.game.tutorial = !noTutorial && mode != "bench" && mode != "gallery";
         if (language)
             options.game.language = static_cast<int>(*language);
         // A test run must never play on the user's own save by accident.
