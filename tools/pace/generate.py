@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Writes the campaign's pace into the tables from a measured model of the board and a few named knobs.
+
+    tools/pace/generate.py [--board tools/pace/board.csv] [--knobs tools/pace/knobs.json]
+
+The model, `board.csv`, is what `measure.py` saw the bot's board do on arriving at each normal stage: its damage a
+second. A stage's monsters get together the health that this board burns through in `fire` seconds of its whole
+fire; a boss stands `wall` times above that, from the first boss that is to be a wall on; the stage after a boss
+dips by `dip`. Stages before `first_stage` keep the health they have, as the first lessons are set by hand. Within a
+stage every spawn record keeps its share of the health, its timing, its monsters and its gold.
+
+Every boss from `first_reward_stage` on gets reward lists of its own, the lists of the last hand-set boss grown by
+(stage / that stage) ** `reward_growth` in every count.
+
+Run `measure.py` on three seeds after a change, average them into `board.csv` (`measure.py --merge`), and generate
+again, until the curve holds: the board the bot has on arrival depends on the walls it had to get past.
+"""
+import argparse
+import csv
+import io
+import json
+import os
+
+TABLES = "content/tables"
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def read_rows(name):
+    with open(os.path.join(TABLES, name + ".csv"), newline="", encoding="utf-8") as file:
+        text = file.read()
+    lines = text.splitlines(keepends=True)
+    # Four header lines: the title, the names, the kinds and the comments.
+    head = lines[:4]
+    names = next(csv.reader([lines[1]]))
+    rows = [next(csv.reader([line])) for line in lines[4:]]
+    return head, names, rows
+
+
+def write_rows(name, head, rows):
+    out = io.StringIO()
+    csv.writer(out, lineterminator="\n").writerows(rows)
+    with open(os.path.join(TABLES, name + ".csv"), "w", newline="", encoding="utf-8") as file:
+        file.write("".join(head) + out.getvalue())
+
+
+def spawn_health(spawns):
+    return sum(int(r.split("+")[2]) * float(r.split("+")[5]) for r in spawns.split("|"))
+
+
+def scale_spawns(spawns, factor):
+    records = []
+    for record in spawns.split("|"):
+        fields = record.split("+")
+        # start ms + monster + count + interval ms + path + health + gold
+        fields[5] = str(max(1, round(float(fields[5]) * factor)))
+        records.append("+".join(fields))
+    return "|".join(records)
+
+
+def read_board(path):
+    with open(path, newline="", encoding="utf-8") as file:
+        board = {int(row["stage"]): float(row["board_damage"]) for row in csv.DictReader(file)}
+    # The board never shrinks from one stage to the next: a dip in the measure is a tower on its way to a merge.
+    best = 0.0
+    for stage in sorted(board):
+        best = board[stage] = max(board[stage], best)
+    return board
+
+
+def knob(knobs, name, stage):
+    """A knob is one number, or a list of [from stage, value] pairs of which the last one reached holds."""
+    value = knobs[name]
+    if not isinstance(value, list):
+        return value
+    held = value[0][1]
+    for first, number in value:
+        if stage >= first:
+            held = number
+    return held
+
+
+def fire_seconds(knobs, stage, bosses):
+    seconds = knob(knobs, "fire", stage)
+    if stage in bosses and stage >= knobs["first_wall"]:
+        seconds *= knob(knobs, "wall", stage)
+    if stage - 1 in bosses:
+        seconds *= knob(knobs, "dip", stage)
+    return seconds
+
+
+def generate_health(knobs, board):
+    head, names, rows = read_rows("t_mapBean")
+    spawn, boss = names.index("t_spaw_monster"), names.index("t_boss")
+    bosses = {int(row[0]) for row in rows if row[boss] == "1"}
+    for row in rows:
+        stage = int(row[0])
+        if stage < knobs["first_stage"] or stage not in board:
+            continue
+        target = board[stage] * fire_seconds(knobs, stage, bosses)
+        row[spawn] = scale_spawns(row[spawn], target / spawn_health(row[spawn]))
+    write_rows("t_mapBean", head, rows)
+    return bosses
+
+
+def grown(records, factor, weighted):
+    """Item + count records, or item + count + weight ones, with every count grown by `factor`."""
+    out = []
+    for record in records.split("|"):
+        fields = record.split("+")
+        fields[1] = str(max(1, round(int(fields[1]) * factor)))
+        out.append("+".join(fields) if weighted or len(fields) == 2 else "+".join(fields))
+    return "|".join(out)
+
+
+def generate_rewards(knobs, bosses):
+    first = knobs["first_reward_stage"]
+    base = knobs["reward_base_stage"]
+    head, names, rows = read_rows("t_rewardBean")
+    by_id = {int(row[0]): row for row in rows}
+    fixed = names.index("t_fixed_reward")
+    groups = [names.index(f"t_reward_group{n}") for n in (1, 2, 3)]
+    kept = [row for row in rows if not (int(row[0]) // 1000 in (1, 2, 3) and int(row[0]) % 1000 >= first)]
+    made = []
+    for stage in sorted(b for b in bosses if b >= first):
+        factor = (stage / base) ** knobs["reward_growth"]
+        for kind in (1, 2, 3):
+            row = list(by_id[kind * 1000 + base])
+            row[0] = str(kind * 1000 + stage)
+            row[fixed] = grown(row[fixed], factor, False)
+            for group in groups:
+                if row[group]:
+                    row[group] = grown(row[group], factor, True)
+            made.append(row)
+    # Boss reward ids stay in order: 1xxx, 2xxx and 3xxx, each by stage, ahead of the other boxes.
+    rewards = sorted([r for r in kept if int(r[0]) < 4000] + made, key=lambda r: (int(r[0]) // 1000, int(r[0]) % 1000))
+    write_rows("t_rewardBean", head, rewards + [r for r in kept if int(r[0]) >= 4000])
+
+    head, names, rows = read_rows("t_mapBean")
+    award, tech = names.index("t_award"), names.index("t_award_tech")
+    for row in rows:
+        stage = int(row[0])
+        if stage in bosses and stage >= first:
+            row[award] = f"{1000 + stage}|{2000 + stage}"
+            row[tech] = str(3000 + stage)
+    write_rows("t_mapBean", head, rows)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--board", default=os.path.join(HERE, "board.csv"))
+    parser.add_argument("--knobs", default=os.path.join(HERE, "knobs.json"))
+    args = parser.parse_args()
+    with open(args.knobs, encoding="utf-8") as file:
+        knobs = json.load(file)
+    bosses = generate_health(knobs, read_board(args.board))
+    generate_rewards(knobs, bosses)
+
+
+if __name__ == "__main__":
+    main()
