@@ -6,7 +6,8 @@
 The model, `board.csv`, is what `measure.py` saw the bot's board do on arriving at each normal stage: its damage a
 second. A stage's monsters get together the health that this board burns through in `fire` seconds of its whole
 fire; a boss stands `wall` times above that, from the first boss that is to be a wall on; the stage after a boss
-dips by `dip`. Stages before `first_stage` keep the health they have, as the first lessons are set by hand. Within a
+dips by `dip`. Its last monster comes out `spawn_seconds` after the stage begins, the rows' starts and intervals
+stretched alike. Stages before `first_stage` keep the health they have, as the first lessons are set by hand. Within a
 stage every spawn record keeps its share of the health, its timing, its monsters and its gold.
 
 Every boss from `first_reward_stage` on gets reward lists of its own, the lists of the last hand-set boss grown by
@@ -57,6 +58,25 @@ def scale_spawns(spawns, factor):
     return "|".join(records)
 
 
+def spawn_end(spawns):
+    """Milliseconds at which the last monster of a stage comes out."""
+    end = 0
+    for record in spawns.split("|"):
+        fields = [int(f) for f in record.split("+")[:4]]
+        end = max(end, fields[0] + (fields[2] - 1) * fields[3])
+    return end
+
+
+def stretch_spawns(spawns, factor):
+    """The same monsters coming out over `factor` times the time; the first row still starts when it did."""
+    records = [record.split("+") for record in spawns.split("|")]
+    first = min(int(fields[0]) for fields in records)
+    for fields in records:
+        fields[0] = str(first + round((int(fields[0]) - first) * factor))
+        fields[3] = str(round(int(fields[3]) * factor))
+    return "|".join("+".join(fields) for fields in records)
+
+
 def read_board(path):
     with open(path, newline="", encoding="utf-8") as file:
         board = {int(row["stage"]): float(row["board_damage"]) for row in csv.DictReader(file)}
@@ -96,19 +116,23 @@ def generate_health(knobs, board):
         stage = int(row[0])
         if stage < knobs["first_stage"] or stage not in board:
             continue
+        # Stretched back to the length that the knob asks from the length that it had, so that running again
+        # changes nothing.
+        end = spawn_end(row[spawn])
+        row[spawn] = stretch_spawns(row[spawn], knob(knobs, "spawn_seconds", stage) * 1000 / end)
         target = board[stage] * fire_seconds(knobs, stage, bosses)
         row[spawn] = scale_spawns(row[spawn], target / spawn_health(row[spawn]))
     write_rows("t_mapBean", head, rows)
     return bosses
 
 
-def grown(records, factor, weighted):
+def grown(records, factor):
     """Item + count records, or item + count + weight ones, with every count grown by `factor`."""
     out = []
     for record in records.split("|"):
         fields = record.split("+")
         fields[1] = str(max(1, round(int(fields[1]) * factor)))
-        out.append("+".join(fields) if weighted or len(fields) == 2 else "+".join(fields))
+        out.append("+".join(fields))
     return "|".join(out)
 
 
@@ -126,10 +150,10 @@ def generate_rewards(knobs, bosses):
         for kind in (1, 2, 3):
             row = list(by_id[kind * 1000 + base])
             row[0] = str(kind * 1000 + stage)
-            row[fixed] = grown(row[fixed], factor, False)
+            row[fixed] = grown(row[fixed], factor)
             for group in groups:
                 if row[group]:
-                    row[group] = grown(row[group], factor, True)
+                    row[group] = grown(row[group], factor)
             made.append(row)
     # Boss reward ids stay in order: 1xxx, 2xxx and 3xxx, each by stage, ahead of the other boxes.
     rewards = sorted([r for r in kept if int(r[0]) < 4000] + made, key=lambda r: (int(r[0]) // 1000, int(r[0]) % 1000))
