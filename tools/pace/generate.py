@@ -3,7 +3,7 @@
 
     tools/pace/generate.py [--board tools/pace/board.csv] [--knobs tools/pace/knobs.json]
 
-The model, `board.csv`, is what `measure.py` saw the bot's board do on arriving at each normal stage: its damage a
+Every tower's attack grows by `tower_growth` ten-thousandths for each level. The model, `board.csv`, is what `measure.py` saw the bot's board do on arriving at each normal stage: its damage a
 second. A stage's monsters get together the health that this board burns through in `fire` seconds of its whole
 fire; a boss stands `wall` times above that, from the first boss that is to be a wall on; the stage after a boss
 dips by `dip`. Its last monster comes out `spawn_seconds` after the stage begins, the rows' starts and intervals
@@ -87,6 +87,17 @@ def read_board(path):
     return board
 
 
+def extend_board(board, last):
+    """Stages that the bot did not reach in the measure grow on at the rate of its last few stages, so that one
+    measure after another reaches further."""
+    known = sorted(board)
+    span = known[-6:]
+    rate = (board[span[-1]] / board[span[0]]) ** (1 / max(len(span) - 1, 1)) if len(span) > 1 else 1.0
+    for stage in range(known[-1] + 1, last + 1):
+        board[stage] = board[stage - 1] * max(rate, 1.0)
+    return board
+
+
 def knob(knobs, name, stage):
     """A knob is one number, or a list of [from stage, value] pairs of which the last one reached holds."""
     value = knobs[name]
@@ -108,18 +119,29 @@ def fire_seconds(knobs, stage, bosses):
     return seconds
 
 
+def generate_growth(knobs):
+    """Every tower grows alike for each level."""
+    head, names, rows = read_rows("t_towerBean")
+    growth = names.index("t_add_atk")
+    for row in rows:
+        row[growth] = str(knobs["tower_growth"])
+    write_rows("t_towerBean", head, rows)
+
+
 def generate_health(knobs, board):
     head, names, rows = read_rows("t_mapBean")
     spawn, boss = names.index("t_spaw_monster"), names.index("t_boss")
     bosses = {int(row[0]) for row in rows if row[boss] == "1"}
+    board = extend_board(board, max(int(row[0]) for row in rows))
     for row in rows:
         stage = int(row[0])
         if stage < knobs["first_stage"] or stage not in board:
             continue
         # Stretched back to the length that the knob asks from the length that it had, so that running again
         # changes nothing.
-        end = spawn_end(row[spawn])
-        row[spawn] = stretch_spawns(row[spawn], knob(knobs, "spawn_seconds", stage) * 1000 / end)
+        stretch = knob(knobs, "spawn_seconds", stage) * 1000 / spawn_end(row[spawn])
+        if abs(stretch - 1) > 0.001:
+            row[spawn] = stretch_spawns(row[spawn], stretch)
         target = board[stage] * fire_seconds(knobs, stage, bosses)
         row[spawn] = scale_spawns(row[spawn], target / spawn_health(row[spawn]))
     write_rows("t_mapBean", head, rows)
@@ -176,6 +198,7 @@ def main():
     args = parser.parse_args()
     with open(args.knobs, encoding="utf-8") as file:
         knobs = json.load(file)
+    generate_growth(knobs)
     bosses = generate_health(knobs, read_board(args.board))
     generate_rewards(knobs, bosses)
 
