@@ -1,5 +1,6 @@
 #include "bake/checks/ContentChecks.h"
 #include "bake/Bake.h"
+#include "bake/checks/GuidePointers.h"
 
 #include "engine/core/Strings.h"
 #include "support/Paths.h"
@@ -303,6 +304,58 @@ TEST_F(ContentChecksTest, BakeRefusesABrokenTableAndWritesNoFileList) {
     const Status baked = Bake({.content = m_Folder.Path("content"), .out = m_Folder.Path("out")});
     EXPECT_THAT(baked.Error(), StartsWith("content/tables/t_rewardBean.csv:5: t_fixed_reward: there is no item 9009"));
     EXPECT_FALSE(Files::Exists(m_Folder.Path("out/filelist.json")));
+}
+
+// A window that points two steps at its button, one by itself and one offered for a feature.
+TEST_F(ContentChecksTest, APointerAtAControlThatIsNotThereNamesTheCodesLine) {
+    m_Folder.Write("src/screens/a_wnd.cpp",
+                   "void a_wnd::OnOpen() {\n"
+                   "    GuideSteps::Offer(this, {{100, FuncId::shop, GuideSteps::ObjectOf(m_View.m_btnOk), true}});\n"
+                   "}\n\n"
+                   "void a_wnd::Refresh(int cell) {\n"
+                   "    GuideSteps::PointAtShown(101, cells.m_btnOk, false);\n"
+                   "}\n");
+    const std::vector<GuidePointer> pointers = FindGuidePointers(m_Folder.Path(""), "src");
+    ASSERT_EQ(pointers.size(), 2u);
+    EXPECT_EQ(std::tie(pointers[0].file, pointers[0].line, pointers[0].step, pointers[0].window, pointers[0].control),
+              std::tuple("src/screens/a_wnd.cpp", 2, 100, "a_wnd", "btnOk"));
+    EXPECT_EQ(std::tie(pointers[1].line, pointers[1].step, pointers[1].control), std::tuple(6, 101, "btnOk"));
+
+    Table("t_guideBean", "t_id,t_desc,t_finish_step_style", "100,1,0\n101,1,1\n");
+    const auto check = [&](std::string_view window, std::span<const GuidePointer> checked) {
+        Source("ui/a_wnd.xml", window);
+        try {
+            const std::string folder = m_Folder.Path("content");
+            CheckGuidePointers(folder, ReadContentFolder(folder), checked);
+            return std::string();
+        } catch (const Failure& failure) {
+            return std::string(failure.what());
+        }
+    };
+    const std::string_view button = "<bundle><rect>\n<rect name=\"btnOk\"><ZUIButton/></rect></rect></bundle>";
+    const std::string_view picture = "<bundle><rect>\n<rect name=\"btnOk\"/></rect></bundle>";
+    EXPECT_EQ(check(button, pointers), "");
+    EXPECT_EQ(check("<bundle><rect>\n<rect name=\"btnNo\"><ZUIButton/></rect></rect></bundle>", pointers),
+              "src/screens/a_wnd.cpp:2: step 100: content/ui/a_wnd.xml has no control btnOk to point at");
+    EXPECT_EQ(check(picture, pointers),
+              "src/screens/a_wnd.cpp:2: step 100: a tap of btnOk ends the step (content/tables/t_guideBean.csv:5), "
+              "and btnOk in content/ui/a_wnd.xml takes no taps");
+    const GuidePointer elsewhere{"src/b.cpp", 3, 100, "b_wnd", "btnOk"};
+    EXPECT_EQ(check(button, std::span(&elsewhere, 1)),
+              "src/b.cpp:3: step 100: there is no template content/ui/b_wnd.xml for the window b_wnd");
+
+    // A step that the game ends may point at a picture.
+    Table("t_guideBean", "t_id,t_desc,t_finish_step_style", "100,1,1\n");
+    EXPECT_EQ(check(picture, pointers),
+              "src/screens/a_wnd.cpp:6: step 101: there is no such step in content/tables/t_guideBean.csv");
+    Table("t_guideBean", "t_id,t_desc,t_finish_step_style", "100,1,1\n101,1,1\n");
+    EXPECT_EQ(check(picture, pointers), "");
+}
+
+TEST(ShippedContentChecks, EveryStepThatAWindowPointsAtFindsItsRowAndItsControl) {
+    const std::vector<GuidePointer> pointers = FindGuidePointers(SourcePath(""), "src");
+    EXPECT_GT(pointers.size(), 20u);
+    EXPECT_NO_THROW(CheckGuidePointers(SourcePath("content"), ReadContentFolder(SourcePath("content")), pointers));
 }
 
 // The ids of the constants `kName = id;` in a source file, which its comment may say more of.

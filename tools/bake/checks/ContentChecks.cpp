@@ -1,5 +1,6 @@
 #include "bake/checks/ContentChecks.h"
 
+#include "bake/checks/TableFile.h"
 #include "config/GlobalSetting.h"
 #include "config/Items.h"
 #include "config/store/Csv.h"
@@ -15,46 +16,6 @@
 
 namespace spire {
 namespace {
-
-// One table as written: its column names, and each row with the line that it stands on.
-struct Table {
-    struct Row {
-        int line;
-        TableCells cells;
-    };
-
-    std::string where;
-    std::vector<std::string> columns;
-    std::map<int, Row> rows;
-
-    const Row* Find(int id) const {
-        const auto row = rows.find(id);
-        return row == rows.end() ? nullptr : &row->second;
-    }
-};
-
-// Four header lines, then a row a line up to the first empty one, as the game reads them.
-Table ReadTable(const std::string& folder, std::string_view stem) {
-    Table table;
-    table.where = Format("content/tables/{0}.csv", stem);
-    const auto text = Files::Read(Files::Join(folder, Format("tables/{0}.csv", stem)));
-    if (!text)
-        throw Failure("{0}: {1}", table.where, text.Error());
-    const std::vector<std::string_view> lines = Split(*text, '\n');
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i].ends_with('\r') ? lines[i].substr(0, lines[i].size() - 1) : lines[i];
-        if (i == 1) {
-            table.columns = Csv::SplitLine(line);
-        } else if (i >= 4) {
-            if (line.empty())
-                break;
-            TableCells cells = Csv::SplitLine(line);
-            const int id = ParseNumber<int>(cells.at(0)).value_or(0);
-            table.rows[id] = {static_cast<int>(i + 1), std::move(cells)};
-        }
-    }
-    return table;
-}
 
 // What a cell, or a field of its records, names.
 enum class Kind {
@@ -623,11 +584,7 @@ private:
     }
 
     static std::string_view Cell(const Table& table, const Table::Row& row, std::string_view name) {
-        const auto column = std::ranges::find(table.columns, name);
-        if (column == table.columns.end())
-            throw Failure("{0}:2: there is no column {1}", table.where, name);
-        const size_t index = static_cast<size_t>(column - table.columns.begin());
-        return index < row.cells.size() ? std::string_view(row.cells[index]) : std::string_view();
+        return table.Cell(row, name);
     }
 
     void CheckCell(const Table& table, const Table::Row& row, const Reference& reference, std::string_view cell) {
