@@ -114,6 +114,8 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
         {"t_skillBean", skill, "1,,,2,2,1+5000+3s\n", "t_skillBean.csv:5: t_buff: there is no number like 3s"},
         {"t_rewardBean", "t_id,t_fixed_reward,t_reward_group1,t_reward_group2,t_reward_group3",
          "1,9002+5,9002+1+40|9003+1+40,,\n", "t_rewardBean.csv:5: t_reward_group1: there is no item 9003"},
+        {"t_rewardBean", "t_id,t_fixed_reward,t_reward_group1,t_reward_group2,t_reward_group3",
+         "1,9002+5,9002+1+40,,\n1,9002+1,,,\n", "t_rewardBean.csv:6: row 1 stands on line 5 already"},
         {"t_globalBean", "t_id,t_string,t_int", "1,,18\n101,scenes/desert.jpg,0\n",
          "t_globalBean.csv:6: t_string: there is no bundle scenes/desert.jpg"},
         {"t_soundBean", "t_id,t_name,t_res_assetname,t_res_abname", "1,a button,clack,sound/controls.jpg\n",

@@ -31,6 +31,9 @@ Table ReadTable(const std::string& folder, std::string_view stem) {
                 break;
             TableCells cells = Csv::SplitLine(line);
             const int id = ParseNumber<int>(cells.at(0)).value_or(0);
+            // A second row of an id, as a merge of two branches may leave, would hide one of the two from the game.
+            if (const Table::Row* first = table.Find(id))
+                throw Failure("{0}:{1}: row {2} stands on line {3} already", table.where, i + 1, id, first->line);
             table.rows[id] = {static_cast<int>(i + 1), std::move(cells)};
         }
     }

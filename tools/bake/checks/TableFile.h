@@ -29,6 +29,7 @@ struct Table {
 };
 
 // Four header lines, then a row a line up to the first empty one, as the game reads them. `folder` holds "tables".
+// Throws a `Failure` for a table that cannot be read or that holds an id twice.
 Table ReadTable(const std::string& folder, std::string_view stem);
 
 } // namespace spire
