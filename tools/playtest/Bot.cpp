@@ -121,15 +121,16 @@ bool IsObjectShown(SceneObject& root, std::string_view name) {
 
 class Bot {
 public:
-    Bot(Script& script, Curve& curve) : m_Script(script), m_Driver(script.GetDriver()), m_Curve(curve) {}
+    // With `buildsNothing`, the bot does what the tutorial points at and taps away what pops up, and no more.
+    Bot(Script& script, Curve& curve, bool buildsNothing = false)
+        : m_Script(script), m_Driver(script.GetDriver()), m_Curve(curve), m_BuildsNothing(buildsNothing) {}
 
     // Until `done` holds.
     void Play(const std::function<bool()>& done) {
         double lastProgress = Time();
         int best = Battle().m_MaxStage;
         while (!done()) {
-            if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || WaitInLessons() || MoveOn() ||
-                Claim() || Grow() || Boost() || UseSkill() || Buy() || Merge() || Deploy() || FightBoss()) {
+            if (Act()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -185,6 +186,16 @@ public:
 
 private:
     double Time() const { return m_Driver.GetClock().Real(); }
+
+    // One thing that wants doing now, the most pressing first; false when there is nothing to do.
+    bool Act() {
+        if (WatchResult() || FollowGuide() || DismissPopups())
+            return true;
+        if (m_BuildsNothing)
+            return WaitInLessons() || MoveOn();
+        return OpenBossBox() || WaitInLessons() || MoveOn() || Claim() || Grow() || Boost() || UseSkill() || Buy() ||
+               Merge() || Deploy() || FightBoss();
+    }
 
     // Writes down the result on the screen, once; false, as it leaves the bot free to act.
     bool WatchResult() {
@@ -683,7 +694,15 @@ private:
     // The confirmation of a purchase that has been answered, to be compared only.
     const UIAbstract* m_Confirmed = nullptr;
     bool m_ResultSeen = false;
+    const bool m_BuildsNothing;
 };
+
+int LastStage() {
+    const std::vector<int>& stages = t_mapBeanHF::GetKeys();
+    if (stages.empty())
+        throw Failure("there are no stages");
+    return *std::ranges::max_element(stages);
+}
 
 } // namespace
 
@@ -714,11 +733,17 @@ void PlayUntil(Script& script, Curve& curve, int stage) {
 }
 
 void PlayCampaign(Script& script, Curve& curve) {
-    const std::vector<int>& stages = t_mapBeanHF::GetKeys();
-    if (stages.empty())
-        throw Failure("there are no stages");
-    const int last = *std::ranges::max_element(stages);
+    const int last = LastStage();
     Bot(script, curve).Play([&] { return curve.Won(false, last); });
+}
+
+void PlayBuildingNothing(Script& script, Curve& curve) {
+    const int last = LastStage();
+    Bot(script, curve, true).Play([&] {
+        const auto& normal = curve.Normal();
+        return curve.Won(false, last) ||
+               std::ranges::any_of(normal, [](const auto& stage) { return stage.second.losses > 0; });
+    });
 }
 
 void PlayEliteStage(Script& script, Curve& curve) {
