@@ -6,6 +6,7 @@
 #include "battle/towers/Tower.h"
 #include "config/rows/t_mapBean.h"
 #include "config/rows/t_towerBean.h"
+#include "config/rows/t_towerMasterBean.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
@@ -50,6 +51,9 @@ constexpr int kMostGrowthSteps = 12;
 // The windows that stay while towers grow, and the growth step's own windows.
 constexpr std::string_view kGrowthWindows[] = {"full_window_wnd", "tower_growup_wnd"};
 constexpr std::string_view kGrowthStepWindows[] = {"tower_star_wnd", "tower_build_level_wnd", "tower_build_pos_wnd"};
+// The growth window names each tower type's row, and each tower's card in it, by these and a number.
+constexpr std::string_view kTypeRow = "TowerType";
+constexpr std::string_view kCard = "TowerItem";
 // The marks that keep a piece out of the slot that is being filled, by the names of their fields.
 constexpr std::string_view kPieceLocks[] = {"m_imgLock", "m_imgLock1", "m_imgLock2"};
 // What a cell of the tech board shows when it holds a piece already or is still locked.
@@ -579,15 +583,18 @@ private:
         } catch (const Failure&) {
             return false;
         }
+        const std::map<int, int> goals = ReadMastery();
         for (int step = 0; step < kMostGrowthSteps; ++step) {
-            std::vector<ComponentBridge*> ready;
-            for (const WindowPtr& window : UIManager::GetWindow("tower_growup_wnd")) {
-                if (window->IsShown())
-                    CollectShown(*window->GetWindowObj(), "m_imgUp", ready);
-            }
+            const std::vector<ComponentBridge*> ready = Shown("tower_growup_wnd", "m_imgUp");
             if (ready.empty())
                 break;
-            const Component* card = ready.front()->FindControl("m_btnItem");
+            // The build row's steps, and the star-ups towards a mastery bonus, come before the others.
+            const auto first = std::ranges::find_if(ready, [&goals](const ComponentBridge* cell) {
+                const std::optional<std::pair<int, const Save_TowerLevelInfo*>> tower = TowerOfCard(*cell);
+                const auto goal = tower ? goals.find(tower->first) : goals.end();
+                return !tower || (tower->second && goal != goals.end() && tower->second->m_Star < goal->second);
+            });
+            const Component* card = (first == ready.end() ? ready.front() : *first)->FindControl("m_btnItem");
             if (!card)
                 break;
             m_Script.TapObject(card->GetObject());
@@ -598,6 +605,67 @@ private:
         EquipChips();
         TapThrough([] { return !IsShown("tower_growup_wnd"); }, "the growth window to close", {});
         return true;
+    }
+
+    // For each tower type whose row is on show, the star that the next bonus of its mastery window asks for: the
+    // window lists the bonuses in the order of the table, the reached ones lit.
+    std::map<int, int> ReadMastery() {
+        std::map<int, int> goals;
+        const std::vector<int>& lines = t_towerMasterBeanHF::GetKeys();
+        for (const ComponentBridge* row : Shown("tower_growup_wnd", "m_btnTowerMaster")) {
+            const std::string_view name = row->GetObject().Name();
+            const std::optional<int> type =
+                name.starts_with(kTypeRow) ? ParseNumber<int>(name.substr(kTypeRow.size())) : std::nullopt;
+            if (!type)
+                continue;
+            try {
+                m_Script.TapObject(row->FindControl("m_btnTowerMaster")->GetObject());
+                m_Driver.WaitUntil([] { return IsShown("tower_master_wnd"); }, kOpeningTime, "the mastery");
+            } catch (const Failure&) {
+                continue;
+            }
+            size_t index = 0;
+            for (const WindowPtr& window : UIManager::GetWindow("tower_master_wnd")) {
+                window->GetWindowObj()->ForEach([&](SceneObject& cell) {
+                    const auto* bridge = cell.GetComponent<ComponentBridge>();
+                    const Component* gray = bridge && bridge != window->GetWindowObj()->GetComponent<ComponentBridge>()
+                                                ? bridge->FindControl("m_gray")
+                                                : nullptr;
+                    if (!gray)
+                        return;
+                    const t_towerMasterBeanHF* line =
+                        index < lines.size() ? t_towerMasterBeanHF::GetConfig(lines[index]) : nullptr;
+                    ++index;
+                    if (line && gray->GetObject().IsActiveInScene() && !goals.contains(*type))
+                        goals[*type] = line->t_star;
+                });
+            }
+            Close("tower_master_wnd/m_btnClose", "tower_master_wnd", kGrowthWindows);
+        }
+        return goals;
+    }
+
+    // The type of the tower whose card `cell` of the growth window is, and its record when owned.
+    static std::optional<std::pair<int, const Save_TowerLevelInfo*>> TowerOfCard(const ComponentBridge& cell) {
+        const SceneObject& card = cell.GetObject();
+        const SceneObject* row = card.Parent();
+        while (row && !row->Name().starts_with(kTypeRow))
+            row = row->Parent();
+        if (!row || !card.Name().starts_with(kCard))
+            return std::nullopt;
+        const std::optional<int> type = ParseNumber<int>(std::string_view(row->Name()).substr(kTypeRow.size()));
+        const std::optional<size_t> index = ParseNumber<size_t>(std::string_view(card.Name()).substr(kCard.size()));
+        const auto& types = TowerGrowUpManager::GetInstance().m_TowerCfgs;
+        const auto cfgs = type ? types.find(*type) : types.end();
+        if (cfgs == types.end() || !index || *index >= cfgs->second.size())
+            return std::nullopt;
+        const Save_TowerLevelInfo* record = nullptr;
+        if (const save_all* save = BattleManager::GetSave()) {
+            const auto& owned = save->m_CardData.m_TowerLevelInfo;
+            if (const auto found = owned.find(cfgs->second[*index]->t_id); found != owned.end())
+                record = found->second.get();
+        }
+        return std::pair(*type, record);
     }
 
     // Fills each open, empty chip slot on show with the first chip that fits it.
@@ -733,8 +801,8 @@ private:
 
     // The button of the card at `index` in the row of tower type `type` of the growth window, when it is on show.
     static SceneObject* FindCard(int type, int index) {
-        const std::string rowName = "TowerType" + std::to_string(type);
-        const std::string cardName = "TowerItem" + std::to_string(index);
+        const std::string rowName = std::string(kTypeRow) + std::to_string(type);
+        const std::string cardName = std::string(kCard) + std::to_string(index);
         SceneObject* card = nullptr;
         for (const WindowPtr& window : UIManager::GetWindow("tower_growup_wnd")) {
             if (!window->IsShown())
