@@ -1,6 +1,8 @@
 #include "playtest/Options.h"
 #include "playtest/Script.h"
 
+#include "battle/driver/BattleManager.h"
+#include "battle/towers/Tower.h"
 #include "engine/io/Json.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,10 @@
 
 namespace spire {
 namespace {
+
+const Save_BattleData& Battle() {
+    return BattleManager::GetBattle()->GetBattleData();
+}
 
 // A sensible player gets through the first boss by touch alone, at any frame rate, and the game logs no error.
 class BotTest : public testing::TestWithParam<int> {
@@ -37,6 +43,22 @@ TEST_P(BotTest, PlaysThroughTheFirstBossWithoutAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BotTest, testing::Values(20, 55, 144));
+
+// A player who builds nothing, left alone on the first stage with its starting purse, loses it and spends nothing.
+TEST(IdleBotTest, BuildsNothingAndStopsAtTheFirstLoss) {
+    TempFolder data;
+    Driver driver(WithoutTutorial(data));
+    std::ostringstream out;
+    Script script(driver, out);
+    script.RunLine("enter");
+    const int64_t purse = Battle().m_Money;
+    script.RunLine("bot idle");
+    ASSERT_EQ(script.GetCurve().Normal().size(), 1u);
+    EXPECT_EQ(script.GetCurve().Normal().at(1).losses, 1);
+    EXPECT_TRUE(Tower::GetTowers().empty());
+    EXPECT_GE(Battle().m_Money, purse);
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
+}
 
 // Each result counts the time since the one before towards its own stage, whatever kind the stage before was.
 TEST(CurveTest, AResultCountsTheTimeSinceTheLastOneAndAStageIsWonByAnyTryItWon) {

@@ -62,6 +62,7 @@ protected:
     bool PlayUntilGroup(int group, int followLimit = 40) {
         for (int follow = 0; follow < followLimit && Group() < group;) {
             if (Pointing()) {
+                m_Followed.push_back(static_cast<int>(IntOf(State()["step"])));
                 m_Script->RunLine("guide");
                 ++follow;
             } else if (Shown("new_area_unlock_wnd") || Shown("new_tower_unlock_wnd")) {
@@ -76,6 +77,8 @@ protected:
     }
 
     TempFolder m_Data;
+    // The steps whose pointer was followed, in order.
+    std::vector<int> m_Followed;
     std::ostringstream m_Out;
     std::unique_ptr<Driver> m_Driver;
     std::unique_ptr<Script> m_Script;
@@ -114,6 +117,22 @@ TEST_F(TutorialTest, QuittingOrSkippingInTheMiddleOfALessonLeavesAGameThatPlaysO
     m_Script->RunLine("bot 2");
     ASSERT_TRUE(PlayUntilGroup(2));
     EXPECT_EQ(State()["errors"], Json::List({}));
+}
+
+TEST_F(TutorialTest, StageThreeWithNoIdleTowerBuildsOneAndTheArrowDragsItToTheFight) {
+    Launch();
+    ASSERT_TRUE(PlayUntilGroup(2));
+    // Before stage 2 is won the player merges the two idle towers and sells the merged one, at the hatch.
+    m_Script->RunLine("drag 2 3");
+    m_Script->RunLine("drag 3 15");
+    const Json board = State()["save"]["m_CardData"]["m_TowerSceneInfo"];
+    ASSERT_EQ(board.AsList() ? board.AsList()->size() : 0, 1u) << board.ToText();
+    m_Followed.clear();
+    ASSERT_TRUE(PlayUntilGroup(3)) << m_Script->StateLine().substr(0, 600);
+    EXPECT_EQ(m_Followed, (std::vector<int>{200, 201})) << board.ToText();
+    const Json state = State();
+    EXPECT_EQ(state["paused"], Json(false));
+    EXPECT_EQ(state["errors"], Json::List({}));
 }
 
 } // namespace

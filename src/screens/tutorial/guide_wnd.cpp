@@ -149,6 +149,8 @@ std::optional<Vec2> guide_wnd::PositionOf(const SceneObject* target, bool ui, co
 void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
     if (!m_StepStarted)
         return;
+    if (step.OnLayoutCall)
+        step.OnLayoutCall();
     GuideMask* mask = m_Mask;
     const t_guideBeanHF& cfg = *step.m_StepCfg;
     // A target that has gone since the step was queued counts as missing: the hole stays where it was.
