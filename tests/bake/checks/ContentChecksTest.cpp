@@ -83,23 +83,33 @@ protected:
         return failure;
     }
 
+    // A table written another way, and what the check then says, beginning with that table's file.
+    struct Broken {
+        std::string_view table, columns, rows, failure;
+    };
+    void ExpectEachFails(std::span<const Broken> cases) const {
+        for (const Broken& broken : cases) {
+            EXPECT_THAT(CheckWith(broken.table, broken.columns, broken.rows),
+                        AllOf(StartsWith("content/tables/t_"), HasSubstr(broken.failure)));
+        }
+    }
+
     TempFolder m_Folder;
 };
 
 TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFileAndLine) {
     ASSERT_EQ(Check(), "");
 
-    struct Case {
-        std::string_view table, columns, rows, failure;
-    };
     const std::string_view map = "t_id,t_name,t_abname,t_spaw_monster,t_boss_award,t_award,t_award_tech,t_active_area";
     const std::string_view skill = "t_id,t_effect_abname,t_skill_icon,t_skill_name,t_desc,t_buff";
-    const Case cases[] = {
+    const Broken cases[] = {
         {"t_mapBean", map, "1,2,101,4000+1+6+1500+0+20+1|11000+9+6+1500+0+24+2,,,,18\n",
          "t_mapBean.csv:5: t_spaw_monster: there is no monster 9"},
         {"t_mapBean", map, "1,2,101,,,,,18\n2,2,101,4000+1+6+1500+1+20+1,,,,\n",
          "t_mapBean.csv:6: t_spaw_monster: there is no path 1 in scenes/meadow"},
         {"t_mapBean", map, "1,2,101,,,,,17+19\n", "t_mapBean.csv:5: t_active_area: there is no build position 19"},
+        {"t_mapBean", map, "1,2,101,4000+1+6+1500+0+2147483648+1,,,,18\n",
+         "t_mapBean.csv:5: t_spaw_monster: there is no number like 2147483648"},
         {"t_mapBean", map, "1,2,102,,,,,\n", "t_mapBean.csv:5: t_abname: there is no scene 102"},
         {"t_mapBean", map, "1,3,101,,,,,\n", "t_mapBean.csv:5: t_name: there is no text 3"},
         {"t_mapBean", map, "1,2,101,,boxes/silver.jpg,,,\n", "t_boss_award: there is no bundle boxes/silver.jpg"},
@@ -129,10 +139,7 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
         {"t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr", "1,{0}☃,{0} ☃,☃{0},☃ {0}개\n",
          "text 1 in t_content_kr: no font has \"☃\" (U+2603)"},
     };
-    for (const Case& broken : cases) {
-        EXPECT_THAT(CheckWith(broken.table, broken.columns, broken.rows),
-                    AllOf(StartsWith("content/tables/t_"), HasSubstr(broken.failure)));
-    }
+    ExpectEachFails(cases);
     EXPECT_EQ(Check(), "");
 }
 
@@ -235,12 +242,9 @@ protected:
 
 TEST_F(LessonChecksTest, ContentThatALessonCannotFindNamesItsLine) {
     ASSERT_EQ(Check(), "");
-    struct Case {
-        std::string_view table, columns, rows, failure;
-    };
     const std::string_view shop = "t_id,t_type,t_order,t_goods,t_free_time";
     const std::string_view settings = "t_id,t_string,t_int";
-    const Case cases[] = {
+    const Broken cases[] = {
         {"t_shop", shop, "101,1,1,9002+1+0+60+9002,14400\n103,1,3,8003+1+0+400+9002,28800\n",
          "t_shop.csv: the box section has no third place"},
         {"t_shop", shop, "101,1,1,9002+1+0+60+9002,0\n102,1,2,9002+1+0+180+9002,-1\n103,1,3,8003+1+0+400+9002,-1\n",
@@ -267,10 +271,7 @@ TEST_F(LessonChecksTest, ContentThatALessonCannotFindNamesItsLine) {
          "8003,2,boxes/gold.jpg,2,4,8003,,0,\n5016,2,boxes/gold.jpg,2,2,0,,3,\n6001,2,boxes/gold.jpg,2,1,0,,1,123\n",
          "t_mapBean.csv:6: no boss box before stage 2 holds a chip that fits tower 1001"},
     };
-    for (const Case& broken : cases) {
-        EXPECT_THAT(CheckWith(broken.table, broken.columns, broken.rows),
-                    AllOf(StartsWith("content/tables/t_"), HasSubstr(broken.failure)));
-    }
+    ExpectEachFails(cases);
 }
 
 TEST_F(ContentChecksTest, ATemplateThatNamesAMissingRowOrAnotherWindowsViewFailsAtItsLine) {
