@@ -126,6 +126,8 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
          "1,9002+5,9002+1+40|9003+1+40,,\n", "t_rewardBean.csv:5: t_reward_group1: there is no item 9003"},
         {"t_rewardBean", "t_id,t_fixed_reward,t_reward_group1,t_reward_group2,t_reward_group3",
          "1,9002+5,9002+1+40,,\n1,9002+1,,,\n", "t_rewardBean.csv:6: row 1 stands on line 5 already"},
+        {"t_rewardBean", "t_id,t_fixed_reward,t_reward_group1,t_reward_group2,t_reward_group3",
+         "1,9002+5,9002+1+4O,,\n", "t_rewardBean.csv:5: t_reward_group1: there is no number like 4O"},
         {"t_globalBean", "t_id,t_string,t_int", "1,,18\n101,scenes/desert.jpg,0\n",
          "t_globalBean.csv:6: t_string: there is no bundle scenes/desert.jpg"},
         {"t_soundBean", "t_id,t_name,t_res_assetname,t_res_abname", "1,a button,clack,sound/controls.jpg\n",
@@ -251,6 +253,8 @@ TEST_F(LessonChecksTest, ContentThatALessonCannotFindNamesItsLine) {
          "t_shop.csv:7: goods 103 is the big box, which the tutorial opens for free, and it is never free"},
         {"t_shop", shop, "101,1,1,9002+1+0+60+9002,0\n102,1,2,9002+1+0+180+9002,-1\n103,1,3,9002+1+0+0+9002,-1\n",
          "t_shop.csv:7: goods 103 is the big box, and item 9002 is no box"},
+        {"t_shop", shop, "101,1,1,9002+1+0+60+9002,0\n102,1,2,9002+1+0+1.5+9002,-1\n103,1,3,8003+1+0+0+9002,-1\n",
+         "t_shop.csv:6: t_goods: there is no number like 1.5"},
         {"t_rewardBean", kRewardColumns, "1,5016+1|6001+1,,,\n8103,1001+1|9003+150,,,\n",
          "t_boxBean.csv:5: t_award: the big box always gives 1 cards of tower 1001 and 150 supplies, and the "
          "tutorial's star-up of it takes 2 and 10"},
