@@ -359,10 +359,29 @@ TEST_F(ContentChecksTest, APointerAtAControlThatIsNotThereNamesTheCodesLine) {
     EXPECT_EQ(check(picture, pointers), "");
 }
 
+TEST_F(ContentChecksTest, AStepThatNoCodeNamesFailsAtItsRow) {
+    m_Folder.Write("src/screens/a_wnd.cpp",
+                   "void a_wnd::OnOpen() { GuideSteps::PointAt(100, m_View.m_btnOk, true); }\n");
+    const auto check = [&] {
+        try {
+            CheckGuideStepsNamed(m_Folder.Path(""), "src/screens", m_Folder.Path("content"));
+            return std::string();
+        } catch (const Failure& failure) {
+            return std::string(failure.what());
+        }
+    };
+    Table("t_guideBean", "t_id,t_desc,t_finish_step_style", "0,1,0\n100,1,0\n");
+    EXPECT_EQ(check(), "");
+    Table("t_guideBean", "t_id,t_desc,t_finish_step_style", "0,1,0\n100,1,0\n1001,1,0\n");
+    EXPECT_EQ(check(),
+              "content/tables/t_guideBean.csv:7: no code below src/screens names step 1001, so nothing shows it");
+}
+
 TEST(ShippedContentChecks, EveryStepThatAWindowPointsAtFindsItsRowAndItsControl) {
     const std::vector<GuidePointer> pointers = FindGuidePointers(SourcePath(""), "src");
     EXPECT_GT(pointers.size(), 20u);
     EXPECT_NO_THROW(CheckGuidePointers(SourcePath("content"), ReadContentFolder(SourcePath("content")), pointers));
+    EXPECT_NO_THROW(CheckGuideStepsNamed(SourcePath(""), "src/screens", SourcePath("content")));
 }
 
 // The ids of the constants `kName = id;` in a source file, which its comment may say more of.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <set>
 
 namespace spire {
 namespace {
@@ -50,19 +51,44 @@ const Element* Named(const Element& element, std::string_view name) {
     return nullptr;
 }
 
-} // namespace
-
-std::vector<GuidePointer> FindGuidePointers(const std::string& root, std::string_view folder) {
+// The code files below `folder`, by their path in the checkout, in order.
+std::vector<std::string> CodeFiles(const std::string& root, std::string_view folder) {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::Join(root, folder))) {
         if (entry.is_regular_file() && entry.path().extension() == ".cpp")
             files.push_back(std::filesystem::relative(entry.path(), root).generic_string());
     }
     std::ranges::sort(files);
+    return files;
+}
+
+} // namespace
+
+std::vector<GuidePointer> FindGuidePointers(const std::string& root, std::string_view folder) {
     std::vector<GuidePointer> found;
-    for (const std::string& file : files)
+    for (const std::string& file : CodeFiles(root, folder))
         FindIn(root, file, found);
     return found;
+}
+
+void CheckGuideStepsNamed(const std::string& root, std::string_view folder, const std::string& contentFolder) {
+    std::set<int> named;
+    const std::regex number(R"(\b\d+\b)");
+    for (const std::string& file : CodeFiles(root, folder)) {
+        const std::string code = *Files::Read(Files::Join(root, file));
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), number); match != std::sregex_iterator();
+             ++match) {
+            if (match->length() < 9)
+                named.insert(std::stoi(match->str()));
+        }
+    }
+    const Table steps = ReadTable(contentFolder, "t_guideBean");
+    for (const auto& [id, row] : steps.rows) {
+        // The first group's step numbers are too small to tell from any other number.
+        if (id >= 100 && !named.contains(id))
+            throw Failure("{0}:{1}: no code below {2} names step {3}, so nothing shows it", steps.where, row.line,
+                          folder, id);
+    }
 }
 
 void CheckGuidePointers(const std::string& contentFolder, const Content& content,

@@ -31,4 +31,8 @@ std::vector<GuidePointer> FindGuidePointers(const std::string& root, std::string
 void CheckGuidePointers(const std::string& contentFolder, const Content& content,
                         std::span<const GuidePointer> pointers);
 
+// Throws a `Failure` naming the step's line in t_guideBean for a step of a group after the first that no code below
+// `folder` names by its number, so that nothing ever queues it.
+void CheckGuideStepsNamed(const std::string& root, std::string_view folder, const std::string& contentFolder);
+
 } // namespace spire
