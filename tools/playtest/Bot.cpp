@@ -72,6 +72,9 @@ constexpr std::string_view kBesideTheMenu = "tap 40 300";
 constexpr double kVisitTime = 8;
 // Swipes down the world map at most, to bring the next land into sight.
 constexpr int kMostSwipes = 8;
+// A swipe that scrolls a list down, and how many of them bring the shop's last goods into sight.
+constexpr std::string_view kScrollDown = "swipe 360 900 360 500";
+constexpr int kShopSwipes = 4;
 // Game seconds within which a window that a tap opens is shown.
 constexpr double kOpeningTime = 5;
 // Game seconds of growing between two challenges of a boss.
@@ -484,7 +487,12 @@ private:
             // build materials for diamonds, tech pieces and chips for medals.
             for (const std::string_view take : {"m_free_btn", "m_free_btn_new1", "m_buy_btn", "m_buy_btn_new1"})
                 TapEvery("shop_wnd", take, kShop, take.starts_with("m_buy") ? Goods::Boxes : Goods::Any);
-            TapEvery("shop_wnd", "m_buy_btn", kShop, Goods::Listed);
+            // The lists run below the screen's edge: the finger scrolls down them between rounds.
+            for (int swipe = 0; swipe <= kShopSwipes; ++swipe) {
+                if (swipe > 0)
+                    m_Script.RunLine(kScrollDown);
+                TapEvery("shop_wnd", "m_buy_btn", kShop, Goods::Listed);
+            }
             Close("shop_wnd/m_btnClose", "shop_wnd", {});
         }
         if (!Open("battle_right_wnd/m_btnMore", "battle_more_wnd"))
@@ -530,7 +538,7 @@ private:
             if (swipe > kMostSwipes)
                 throw Failure("the next land's button takes no tap");
             if (swipe > 0)
-                m_Script.RunLine("swipe 360 900 360 500");
+                m_Script.RunLine(kScrollDown);
             try {
                 m_Script.Tap("stage_select_wnd/m_btnCurStage");
             } catch (const Failure&) {
