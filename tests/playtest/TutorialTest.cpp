@@ -1,12 +1,15 @@
 #include "playtest/Script.h"
 
 #include "engine/io/Json.h"
+#include "framework/save/SaveManager.h"
+#include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/guide_wnd.h"
 #include "support/Paths.h"
 #include "ui/windows/UIManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -27,7 +30,9 @@ protected:
         m_Driver = std::make_unique<Driver>(options);
         m_Script = std::make_unique<Script>(*m_Driver, m_Out);
         m_Script->RunLine("enter");
+        GuideManager::GetInstance().OnGuideStepFinishCall.Add(this, [this](int, int id) { m_Ended.push_back(id); });
     }
+    ~TutorialTest() override { GuideManager::GetInstance().OnGuideStepFinishCall.RemoveAll(this); }
 
     Json State() const {
         const Result<Json> state = Json::Parse(m_Script->StateLine());
@@ -35,7 +40,8 @@ protected:
         return state ? *state : Json();
     }
     static int64_t IntOf(const Json& value) { return value.AsInteger() ? *value.AsInteger() : -1; }
-    int Group() const { return static_cast<int>(IntOf(State()["save"]["m_BaseData"]["m_GuideGroup"])); }
+    static const save_all& Save() { return *SaveManager::GetInstance().GetSaveData(); }
+    static int Group() { return Save().m_BaseData.m_GuideGroup; }
     bool Shown(std::string_view window) const {
         for (const WindowPtr& open : UIManager::GetWindow(window)) {
             if (open->IsShown())
@@ -62,7 +68,7 @@ protected:
     bool PlayUntilGroup(int group, int followLimit = 40) {
         for (int follow = 0; follow < followLimit && Group() < group;) {
             if (Pointing()) {
-                m_Followed.push_back(static_cast<int>(IntOf(State()["step"])));
+                m_Followed.push_back(GuideManager::GetInstance().GetCurrentId());
                 m_Script->RunLine("guide");
                 ++follow;
             } else if (Shown("new_area_unlock_wnd") || Shown("new_tower_unlock_wnd")) {
@@ -76,7 +82,75 @@ protected:
         return Group() >= group;
     }
 
+    // The windows of the battle itself, which a player leaves open.
+    static bool IsBattleWindow(std::string_view name) {
+        constexpr std::string_view kBattle[] = {"guide_wnd",        "tip_wnd",          "battle_right_wnd",
+                                                "battle_main_wnd",  "battle_stage_wnd", "tower_hud_wnd",
+                                                "battle_start_wnd", "battle_result_wnd"};
+        return std::ranges::find(kBattle, name) != std::end(kBattle);
+    }
+
+    // Closes the window on top of the battle that a lesson has left open; false when there is none.
+    bool CloseTopWindow() {
+        const std::vector<WindowPtr> opened = UIManager::GetOpenedList();
+        for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
+            if (!(*window)->IsShown() || IsBattleWindow((*window)->GetWindowName()))
+                continue;
+            for (const std::string_view button :
+                 {"m_btnClose", "m_close_btn", "m_btnOk", "m_btnClose2", "m_mask_image"}) {
+                try {
+                    m_Script->RunLine(Format("tap {0}/{1}", (*window)->GetWindowName(), button));
+                    return true;
+                } catch (const Failure&) {
+                }
+            }
+        }
+        return false;
+    }
+
+    // A new player: does what the pointer shows, closes what a lesson leaves open, and between the lessons fights
+    // the stages as a sensible player does, until the saved group is `group`.
+    bool LearnUntilGroup(int group, int mostRounds = 400) {
+        for (int round = 0; round < mostRounds && Group() < group; ++round) {
+            if (Pointing()) {
+                m_Followed.push_back(GuideManager::GetInstance().GetCurrentId());
+                m_Script->RunLine("guide");
+            } else if (!CloseTopWindow() && !VisitTheChips()) {
+                try {
+                    m_Script->RunLine(Format("bot {0}", Save().m_BattleData.m_MaxStage + 1));
+                } catch (const Failure& failure) {
+                    // Once more, after what a lesson left open has been closed; twice is a lesson that never comes.
+                    m_Stalls.emplace_back(Format("group {0}: {1}", Group(), failure.what()));
+                    if (m_Stalls.size() > 1 && m_Stalls.back() == m_Stalls[m_Stalls.size() - 2])
+                        break;
+                }
+            }
+        }
+        return Group() >= group;
+    }
+
+    // The chips' lesson waits for the player to look at a tower with an open chip slot: once its group has come,
+    // the player opens the towers' window once.
+    bool VisitTheChips() {
+        if (m_ChipsVisited || GuideManager::GetInstance().GetCurGroup() != kChipsGroup)
+            return false;
+        m_ChipsVisited = true;
+        try {
+            m_Script->RunLine("tap battle_main_wnd/m_btnTower");
+            m_Script->RunLine("until tower_growup_wnd 5");
+        } catch (const Failure&) {
+            m_ChipsVisited = false;
+            return false;
+        }
+        return true;
+    }
+
+    static constexpr int kChipsGroup = 12;
+    bool m_ChipsVisited = false;
     TempFolder m_Data;
+    std::vector<std::string> m_Stalls;
+    // The steps after which nothing else was waiting, or that ended their group.
+    std::vector<int> m_Ended;
     // The steps whose pointer was followed, in order.
     std::vector<int> m_Followed;
     std::ostringstream m_Out;
@@ -133,6 +207,20 @@ TEST_F(TutorialTest, StageThreeWithNoIdleTowerBuildsOneAndTheArrowDragsItToTheFi
     const Json state = State();
     EXPECT_EQ(state["paused"], Json(false));
     EXPECT_EQ(state["errors"], Json::List({}));
+}
+
+TEST_F(TutorialTest, ANewPlayerFollowingThePointerGetsThroughEveryGroup) {
+    Launch();
+    // The bot stops where a lesson leaves a window open, and the player closes it; what stopped it is shown when
+    // a group never comes.
+    ASSERT_TRUE(LearnUntilGroup(GuideManager::kEndGroup)) << Join(m_Stalls, "\n");
+    // Every group's last step, and each step that had nothing queued after it.
+    EXPECT_EQ(m_Ended,
+              (std::vector<int>{4,   104, 201, 300, 400, 401,  402,  500,  501,  502,  503,  504,  600,  601, 602,
+                                700, 800, 900, 901, 902, 1000, 1100, 1101, 1103, 1200, 1202, 1300, 1400, 1401}));
+    const Json state = State();
+    EXPECT_EQ(state["errors"], Json::List({}));
+    EXPECT_EQ(state["step"], Json());
 }
 
 } // namespace
