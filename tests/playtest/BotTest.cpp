@@ -3,7 +3,11 @@
 
 #include "battle/driver/BattleManager.h"
 #include "battle/towers/Tower.h"
+#include "config/rows/t_shop.h"
+#include "engine/core/Format.h"
 #include "engine/io/Json.h"
+#include "growth/pieces/PieceSlots.h"
+#include "screens/tutorial/GuideManager.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +15,8 @@
 
 namespace spire {
 namespace {
+
+constexpr int kSuppliesSection = 3;
 
 const Save_BattleData& Battle() {
     return BattleManager::GetBattle()->GetBattleData();
@@ -43,6 +49,55 @@ TEST_P(BotTest, PlaysThroughTheFirstBossWithoutAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BotTest, testing::Values(20, 55, 144));
+
+// Given the cards to grow a second tower of the first type past the first, a tech piece and diamonds, the bot deploys
+// the stronger tower, puts the piece on the tech board once the board opens, and buys supplies for diamonds.
+TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
+    TempFolder data;
+    Driver driver(WithoutTutorial(data));
+    std::ostringstream out;
+    Script script(driver, out);
+    script.RunLine("enter");
+    for (const std::string_view gift : {"1001 80", "1002 20", "9003 200000", "5016 1", "9002 5000"})
+        script.RunLine(Format("send AddItem {0}", gift));
+    script.RunLine("bot 16");
+
+    const auto& owned = BattleManager::GetSave()->m_CardData.m_TowerLevelInfo;
+    ASSERT_TRUE(owned.contains(1001) && owned.contains(1002));
+    const Save_TowerLevelInfo& first = *owned.at(1001);
+    const Save_TowerLevelInfo& second = *owned.at(1002);
+    const bool secondIsStronger =
+        Tower::GetFight(second.m_CfgId, second.m_Star) > Tower::GetFight(first.m_CfgId, first.m_Star);
+    EXPECT_EQ(second.m_Active, secondIsStronger ? 1 : 0);
+    EXPECT_EQ(first.m_Active, secondIsStronger ? 0 : 1);
+    EXPECT_TRUE(secondIsStronger) << "the gifts no longer grow the second tower past the first";
+    const BagManager::Item piece = TechBoard::OnCell(4);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->m_CfgId, 5016);
+    // Goods of the supplies' section with a daily limit have been bought.
+    int bought = 0;
+    for (const auto& [id, goods] : BattleManager::GetSave()->m_ShopData.m_GoodsList) {
+        const t_shopHF* row = t_shopHF::GetConfig(id);
+        if (row && row->t_type == kSuppliesSection && row->t_limit_day > 0 && goods->m_CostType == ItemId::kDiamonds)
+            bought += row->t_limit_day - goods->m_LimitCount;
+    }
+    EXPECT_GT(bought, 0);
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
+}
+
+// With the tutorial on, the bot does what the pointer shows through every lesson, and plays on between them.
+TEST(GuidedBotTest, FollowsEveryLessonOfTheTutorial) {
+    TempFolder data;
+    DriverOptions options = WithoutTutorial(data);
+    options.game.tutorial = true;
+    Driver driver(options);
+    std::ostringstream out;
+    Script script(driver, out);
+    script.RunLine("enter");
+    script.RunLine("bot 30");
+    EXPECT_EQ(BattleManager::GetSave()->m_BaseData.m_GuideGroup, GuideManager::kEndGroup);
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
+}
 
 // A player who builds nothing, left alone on the first stage with its starting purse, loses it and spends nothing.
 TEST(IdleBotTest, BuildsNothingAndStopsAtTheFirstLoss) {

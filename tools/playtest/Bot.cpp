@@ -24,7 +24,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <ranges>
 #include <span>
 
 namespace spire {
@@ -64,10 +66,15 @@ constexpr double kClaimEvery = 120;
 constexpr std::string_view kMenu[] = {"battle_more_wnd"};
 constexpr std::string_view kShop[] = {"shop_wnd"};
 constexpr std::string_view kMenuWindows[] = {"battle_more_wnd", "dialy_wnd", "sign_wnd"};
+// A touch on the dimmed map beside the menu, away from the towers.
+constexpr std::string_view kBesideTheMenu = "tap 40 300";
 // Game seconds after its banner within which a stage leaves time for a visit to the growth window or the shop.
 constexpr double kVisitTime = 8;
 // Swipes down the world map at most, to bring the next land into sight.
 constexpr int kMostSwipes = 8;
+// A swipe that scrolls a list down, and how many of them bring the shop's last goods into sight.
+constexpr std::string_view kScrollDown = "swipe 360 900 360 500";
+constexpr int kShopSwipes = 4;
 // Game seconds within which a window that a tap opens is shown.
 constexpr double kOpeningTime = 5;
 // Game seconds of growing between two challenges of a boss.
@@ -95,8 +102,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The buttons to go on with in a window that has popped up, best first.
-std::vector<SceneObject*> GoOnButtons(SceneObject& window) {
+// The buttons to go on with in a window that has popped up, best first; `named` tells whether the best of them is
+// named as one to go on with.
+std::vector<SceneObject*> GoOnButtons(SceneObject& window, bool& named) {
     std::vector<std::pair<size_t, SceneObject*>> ranked;
     window.ForEach([&](SceneObject& object) {
         const auto* button = object.GetComponent<Button>();
@@ -109,6 +117,7 @@ std::vector<SceneObject*> GoOnButtons(SceneObject& window) {
         ranked.emplace_back(rank, &object);
     });
     std::ranges::stable_sort(ranked, {}, &std::pair<size_t, SceneObject*>::first);
+    named = !ranked.empty() && ranked.front().first < std::size(kGoOn);
     std::vector<SceneObject*> buttons;
     for (const auto& [rank, object] : ranked)
         buttons.push_back(object);
@@ -202,12 +211,13 @@ private:
 
     // One thing that wants doing now, the most pressing first; false when there is nothing to do.
     bool Act() {
-        if (WatchResult() || FollowGuide() || DismissPopups())
+        // A boss's box holds the battle until it is opened, so even a player who builds nothing opens it.
+        if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox())
             return true;
         if (m_BuildsNothing)
             return WaitInLessons() || MoveOn();
-        return OpenBossBox() || WaitInLessons() || MoveOn() || Claim() || Grow() || Research() || Boost() ||
-               UseSkill() || Buy() || Merge() || Deploy() || FightBoss();
+        return WaitInLessons() || MoveOn() || Claim() || Grow() || Research() || Boost() || UseSkill() || Buy() ||
+               Merge() || Deploy() || FightBoss();
     }
 
     // Writes down the result on the screen, once; false, as it leaves the bot free to act.
@@ -257,9 +267,13 @@ private:
         return true;
     }
 
-    // Also leaves the windows named in `staying`.
+    // Also leaves the windows named in `staying`. The newest window comes first, as it lies on top of those below it
+    // and takes the touches; one with no button named to go on with, such as a page inside a frame, comes after
+    // those that have one, as the frame's own button closes it.
     bool DismissPopups(std::span<const std::string_view> staying = {}) {
-        for (const WindowPtr& window : UIManager::GetOpenedList()) {
+        WindowPtr unnamed;
+        std::vector<SceneObject*> unnamedButtons;
+        for (const WindowPtr& window : UIManager::GetOpenedList() | std::views::reverse) {
             if (!window->IsShown() ||
                 std::ranges::find(kBattleWindows, window->GetWindowName()) != std::end(kBattleWindows) ||
                 std::ranges::find(staying, window->GetWindowName()) != staying.end())
@@ -275,14 +289,37 @@ private:
                     }
                 }
             }
-            // A window that stays after its best button has been tapped gets the next one, as a person tries.
-            if (const std::vector<SceneObject*> buttons = GoOnButtons(*window->GetWindowObj()); !buttons.empty()) {
-                int& taps = m_PopupTaps[window.get()];
-                m_Script.TapObject(*buttons[static_cast<size_t>(taps++ / kTapsPerButton) % buttons.size()]);
+            if (window->GetWindowName() == kMenu[0]) {
+                // The menu has no button to close it: a touch on the dimmed map beside it does.
+                m_Script.RunLine(kBesideTheMenu);
                 return true;
             }
+            bool named = false;
+            std::vector<SceneObject*> buttons = GoOnButtons(*window->GetWindowObj(), named);
+            if (named) {
+                TapPopup(*window, buttons);
+                return true;
+            }
+            if (!unnamed && !buttons.empty()) {
+                unnamed = window;
+                unnamedButtons = std::move(buttons);
+            }
         }
-        return false;
+        if (!unnamed)
+            return false;
+        TapPopup(*unnamed, unnamedButtons);
+        return true;
+    }
+
+    // A window that stays after its best button has been tapped gets the next one, as a person tries.
+    void TapPopup(const UIAbstract& window, const std::vector<SceneObject*>& buttons) {
+        int& taps = m_PopupTaps[&window];
+        try {
+            m_Script.TapObject(*buttons[static_cast<size_t>(taps++ / kTapsPerButton) % buttons.size()]);
+        } catch (const Failure&) {
+            // Scrolled out of sight: the next button, as the finger cannot reach this one.
+            taps = (taps + kTapsPerButton - 1) / kTapsPerButton * kTapsPerButton;
+        }
     }
 
     // A boss leaves its box where it fell, with a button beside it and one below the board to open it. The one
@@ -450,7 +487,12 @@ private:
             // build materials for diamonds, tech pieces and chips for medals.
             for (const std::string_view take : {"m_free_btn", "m_free_btn_new1", "m_buy_btn", "m_buy_btn_new1"})
                 TapEvery("shop_wnd", take, kShop, take.starts_with("m_buy") ? Goods::Boxes : Goods::Any);
-            TapEvery("shop_wnd", "m_buy_btn", kShop, Goods::Listed);
+            // The lists run below the screen's edge: the finger scrolls down them between rounds.
+            for (int swipe = 0; swipe <= kShopSwipes; ++swipe) {
+                if (swipe > 0)
+                    m_Script.RunLine(kScrollDown);
+                TapEvery("shop_wnd", "m_buy_btn", kShop, Goods::Listed);
+            }
             Close("shop_wnd/m_btnClose", "shop_wnd", {});
         }
         if (!Open("battle_right_wnd/m_btnMore", "battle_more_wnd"))
@@ -472,10 +514,10 @@ private:
             TapEvery("sign_wnd", "m_get_btn", kMenuWindows);
             Close("sign_wnd/m_close_btn", "sign_wnd", kMenu);
         }
-        // Either entry closed the menu; a touch on the dimmed map beside it, away from the towers, closes it otherwise.
+        // Either entry closed the menu; a touch beside it closes it otherwise.
         // A feature's banner may come up over it and take the first touches.
         for (double start = Time(); IsShown("battle_more_wnd"); m_Driver.Wait(kThinkingTime)) {
-            m_Script.RunLine("tap 40 300");
+            m_Script.RunLine(kBesideTheMenu);
             if (Time() - start > kTapThroughLimit)
                 throw Failure("the menu stays open over {0}", ShownWindows());
         }
@@ -496,7 +538,7 @@ private:
             if (swipe > kMostSwipes)
                 throw Failure("the next land's button takes no tap");
             if (swipe > 0)
-                m_Script.RunLine("swipe 360 900 360 500");
+                m_Script.RunLine(kScrollDown);
             try {
                 m_Script.Tap("stage_select_wnd/m_btnCurStage");
             } catch (const Failure&) {
@@ -509,10 +551,10 @@ private:
     }
 
     // Early in a stage, once its banner has gone, when no result can come up over the windows that the bot opens.
-    // While the tutorial runs, it leads the player through those windows itself.
+    // While a lesson of the tutorial runs, it leads the player through those windows itself.
     bool IsBetweenFights() const {
         const GuideManager& guide = GuideManager::GetInstance();
-        if (guide.IsEnable() && guide.GetCurGroup() < GuideManager::kEndGroup)
+        if (guide.IsEnable() && (guide.GetCurrentId() != GuideManager::kNoStep || guide.QueuedSteps() > 0))
             return false;
         return IsShown("battle_main_wnd") && !IsShown("battle_start_wnd") && Time() - m_StageBegan < kVisitTime;
     }
