@@ -60,7 +60,7 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     script.RunLine("enter");
     for (const std::string_view gift : {"1001 80", "1002 20", "9003 200000", "5016 1", "9002 5000"})
         script.RunLine(Format("send AddItem {0}", gift));
-    script.RunLine("bot 16");
+    script.RunLine("bot 18");
 
     const auto& owned = BattleManager::GetSave()->m_CardData.m_TowerLevelInfo;
     ASSERT_TRUE(owned.contains(1001) && owned.contains(1002));
