@@ -58,7 +58,7 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     std::ostringstream out;
     Script script(driver, out);
     script.RunLine("enter");
-    for (const std::string_view gift : {"1001 80", "1002 20", "9003 200000", "5016 1", "9002 5000"})
+    for (const std::string_view gift : {"1001 40", "1002 60", "9003 200000", "5016 1", "9002 5000"})
         script.RunLine(Format("send AddItem {0}", gift));
     script.RunLine("bot 18");
 
