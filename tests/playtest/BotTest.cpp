@@ -18,6 +18,22 @@ namespace {
 
 constexpr int kSuppliesSection = 3;
 
+// A new save, launched and past the login, with the tutorial or without.
+struct NewGame {
+    explicit NewGame(bool tutorial) : driver(Options(data, tutorial)), script(driver, out) { script.RunLine("enter"); }
+
+    static DriverOptions Options(const TempFolder& data, bool tutorial) {
+        DriverOptions options = WithoutTutorial(data);
+        options.game.tutorial = tutorial;
+        return options;
+    }
+
+    TempFolder data;
+    Driver driver;
+    std::ostringstream out;
+    Script script;
+};
+
 const Save_BattleData& Battle() {
     return BattleManager::GetBattle()->GetBattleData();
 }
@@ -53,14 +69,12 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, BotTest, testing::Values(20, 55, 144));
 // Given the cards to grow a second tower of the first type past the first, a tech piece and diamonds, the bot deploys
 // the stronger tower, puts the piece on the tech board once the board opens, and buys supplies for diamonds.
 TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
-    TempFolder data;
-    Driver driver(WithoutTutorial(data));
-    std::ostringstream out;
-    Script script(driver, out);
-    script.RunLine("enter");
-    for (const std::string_view gift : {"1001 80", "1002 20", "9003 200000", "5016 1", "9002 5000"})
+    NewGame game(false);
+    Driver& driver = game.driver;
+    Script& script = game.script;
+    for (const std::string_view gift : {"1001 40", "1002 60", "9003 200000", "5016 1", "9002 5000"})
         script.RunLine(Format("send AddItem {0}", gift));
-    script.RunLine("bot 16");
+    script.RunLine("bot 18");
 
     const auto& owned = BattleManager::GetSave()->m_CardData.m_TowerLevelInfo;
     ASSERT_TRUE(owned.contains(1001) && owned.contains(1002));
@@ -87,13 +101,9 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
 
 // With the tutorial on, the bot does what the pointer shows through every lesson, and plays on between them.
 TEST(GuidedBotTest, FollowsEveryLessonOfTheTutorial) {
-    TempFolder data;
-    DriverOptions options = WithoutTutorial(data);
-    options.game.tutorial = true;
-    Driver driver(options);
-    std::ostringstream out;
-    Script script(driver, out);
-    script.RunLine("enter");
+    NewGame game(true);
+    Driver& driver = game.driver;
+    Script& script = game.script;
     script.RunLine("bot 30");
     EXPECT_EQ(BattleManager::GetSave()->m_BaseData.m_GuideGroup, GuideManager::kEndGroup);
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
@@ -101,11 +111,9 @@ TEST(GuidedBotTest, FollowsEveryLessonOfTheTutorial) {
 
 // A player who builds nothing, left alone on the first stage with its starting purse, loses it and spends nothing.
 TEST(IdleBotTest, BuildsNothingAndStopsAtTheFirstLoss) {
-    TempFolder data;
-    Driver driver(WithoutTutorial(data));
-    std::ostringstream out;
-    Script script(driver, out);
-    script.RunLine("enter");
+    NewGame game(false);
+    Driver& driver = game.driver;
+    Script& script = game.script;
     const int64_t purse = Battle().m_Money;
     script.RunLine("bot idle");
     ASSERT_EQ(script.GetCurve().Normal().size(), 1u);

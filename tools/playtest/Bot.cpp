@@ -36,6 +36,17 @@ using Type = PlacementArea::PlacementType;
 
 // The tutorial's first group after those that teach the battle on the first stages.
 constexpr int kFirstGroupAfterLessons = 3;
+// The tutorial's groups that teach the features the bot uses on its own. A player who follows the tutorial leaves a
+// feature alone until its lesson has been given, so that each lesson finds what it points at.
+constexpr int kDoubleGoldLesson = 3;
+constexpr int kStarLesson = 6;
+constexpr int kShopLesson = 5;
+constexpr int kSpeedLesson = 8;
+constexpr int kSignInLesson = 9;
+constexpr int kSkillLesson = 10;
+constexpr int kTechLesson = 11;
+constexpr int kChipLesson = 12;
+constexpr int kTasksLesson = 14;
 // Game seconds between two looks at the board.
 constexpr double kThinkingTime = 0.5;
 // A stage lasts a minute at most, so this many minutes without a new highest stage is being stuck.
@@ -216,8 +227,8 @@ private:
             return true;
         if (m_BuildsNothing)
             return WaitInLessons() || MoveOn();
-        return WaitInLessons() || MoveOn() || Claim() || Grow() || Research() || Boost() || UseSkill() || Buy() ||
-               Merge() || Deploy() || FightBoss();
+        return WaitInLessons() || MoveOn() || Claim() || Visit() || Boost() || UseSkill() || Buy() || Merge() ||
+               Deploy() || FightBoss();
     }
 
     // Writes down the result on the screen, once; false, as it leaves the bot free to act.
@@ -370,16 +381,19 @@ private:
         const Save_BattleData& battle = Battle();
         const struct {
             FuncId func;
+            int lesson;
             int left;
             int cooldown;
             std::string_view button;
         } boosters[] = {
-            {FuncId::攻速, battle.m_DoubleSpeedLeftTime, battle.m_DoubleSpeedCooldownTime,
+            {FuncId::攻速, kSpeedLesson, battle.m_DoubleSpeedLeftTime, battle.m_DoubleSpeedCooldownTime,
              "battle_main_wnd/m_btnFightSpeed"},
-            {FuncId::金币, battle.m_DoubleMoneyLeftTime, battle.m_DoubleMoneyCooldownTime, "battle_main_wnd/m_btnGain"},
+            {FuncId::金币, kDoubleGoldLesson, battle.m_DoubleMoneyLeftTime, battle.m_DoubleMoneyCooldownTime,
+             "battle_main_wnd/m_btnGain"},
         };
         for (const auto& booster : boosters) {
-            if (!func_open_wnd::IsOpenFunc(booster.func) || booster.left > 0 || booster.cooldown > 0)
+            if (!func_open_wnd::IsOpenFunc(booster.func) || !Taught(booster.lesson) || booster.left > 0 ||
+                booster.cooldown > 0)
                 continue;
             try {
                 m_Script.Tap(booster.button);
@@ -394,7 +408,8 @@ private:
     bool UseSkill() {
         IBattle* battle = BattleManager::GetBattle();
         const WorldSkill* skill = battle ? battle->GetWorldSkill() : nullptr;
-        if (!skill || !skill->IsCanUseSkill() || !battle->IsBattleStart() || !func_open_wnd::IsOpenFunc(FuncId::技能))
+        if (!skill || !skill->IsCanUseSkill() || !battle->IsBattleStart() || !func_open_wnd::IsOpenFunc(FuncId::技能) ||
+            !Taught(kSkillLesson))
             return false;
         try {
             m_Script.Tap("battle_right_wnd/m_btnSkill");
@@ -482,7 +497,7 @@ private:
         if (Time() - m_LastClaim < kClaimEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights())
             return false;
         m_LastClaim = Time();
-        if (Open("battle_main_wnd/m_btnShop", "shop_wnd")) {
+        if (Taught(kShopLesson) && Open("battle_main_wnd/m_btnShop", "shop_wnd")) {
             // Free goods, then the boxes that the diamonds pay for, then what else the purse pays for: supplies and
             // build materials for diamonds, tech pieces and chips for medals.
             for (const std::string_view take : {"m_free_btn", "m_free_btn_new1", "m_buy_btn", "m_buy_btn_new1"})
@@ -505,8 +520,8 @@ private:
             }
             return !found.empty();
         };
-        const bool tasks = dotted("m_dialy_red");
-        const bool sign = dotted("m_sign_red");
+        const bool tasks = Taught(kTasksLesson) && dotted("m_dialy_red");
+        const bool sign = Taught(kSignInLesson) && dotted("m_sign_red");
         if (tasks && Open("battle_more_wnd/m_dialy_btn", "dialy_wnd")) {
             TapEvery("dialy_wnd", "m_getall_btn", kMenuWindows);
             Close("dialy_wnd/m_close_btn", "dialy_wnd", kMenu);
@@ -557,6 +572,12 @@ private:
         if (guide.IsEnable() && (guide.GetCurrentId() != GuideManager::kNoStep || guide.QueuedSteps() > 0))
             return false;
         return IsShown("battle_main_wnd") && !IsShown("battle_start_wnd") && Time() - m_StageBegan < kVisitTime;
+    }
+
+    // Whether the tutorial has given the lesson of that group, or is off.
+    static bool Taught(int group) {
+        const GuideManager& guide = GuideManager::GetInstance();
+        return !guide.IsEnable() || guide.GetCurGroup() > group;
     }
 
     // Taps `target` and waits for `window`; false when the target is not there.
@@ -616,7 +637,8 @@ private:
     // Now and then, in the growth window, takes every step whose card shows its arrow: a star, a build level, a
     // build position.
     bool Grow() {
-        if (Time() - m_LastGrowth < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights())
+        if (Time() - m_LastGrowth < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights() ||
+            !Taught(kStarLesson))
             return false;
         m_LastGrowth = Time();
         try {
@@ -712,6 +734,8 @@ private:
 
     // Fills each open, empty chip slot on show with the first chip that fits it.
     void EquipChips() {
+        if (!Taught(kChipLesson))
+            return;
         constexpr std::string_view kEquipping[] = {"full_window_wnd", "tower_growup_wnd", "tower_pieces_equip_wnd"};
         EquipPieces(
             [] {
@@ -780,10 +804,13 @@ private:
         return nullptr;
     }
 
+    // The growth window and the tech board take turns, as only one visit fits between the fights of a stage.
+    bool Visit() { return m_LastResearch < m_LastGrowth ? Research() || Grow() : Grow() || Research(); }
+
     // Now and then, on the tech board, fills each open and empty cell with the first tech piece that fits it.
     bool Research() {
         if (Time() - m_LastResearch < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights() ||
-            !Open("battle_stage_wnd/m_btnKeJi", "keji_wnd"))
+            !Taught(kTechLesson) || !Open("battle_stage_wnd/m_btnKeJi", "keji_wnd"))
             return false;
         m_LastResearch = Time();
         constexpr std::string_view kBoard[] = {"keji_wnd"};
