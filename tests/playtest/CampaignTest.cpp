@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -17,14 +18,20 @@ constexpr int64_t kSecondsInDay = 24 * 60 * 60;
 // Game seconds.
 constexpr double kMostReplay = 10 * 60;
 constexpr double kLongestStage = 90;
+// The first loss to a boss comes between these stages, once the board has to grow to get past it.
+constexpr int kFirstWallFrom = 15;
+constexpr int kFirstWallTo = 25;
+constexpr int kBossEvery = 5;
 // Days of five tickets within which the bot wins every elite stage, with a loss on each of its days to spare.
 constexpr int kMostDays = 8;
 
-// A new player plays the whole campaign by touch alone, then the elite stages a day's tickets at a time, coming back
-// each day; the game logs no error on the way, and the pace holds where the content promises it.
+// A new player follows the tutorial and plays the whole campaign by touch alone, then the elite stages a day's tickets
+// at a time, coming back each day; the game logs no error on the way, and the pace holds where the content promises it.
 TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
     TempFolder data;
     DriverOptions options = WithoutTutorial(data);
+    // As a new player meets the game: the tutorial's lessons, and its gifts, come first.
+    options.game.tutorial = true;
     std::ostringstream out;
     Curve campaign;
     // Elite stage by elite stage, the tries won over all days.
@@ -57,6 +64,13 @@ TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
         EXPECT_EQ(campaign.Normal().at(stage).losses, 0) << "stage " << stage;
     for (const auto& [stage, record] : campaign.Normal())
         EXPECT_LE(record.seconds, kMostReplay + kLongestStage) << "stage " << stage;
+    // Nothing is lost before the first wall, and the first wall is a boss within its stages.
+    const auto firstLoss =
+        std::ranges::find_if(campaign.Normal(), [](const auto& entry) { return entry.second.losses > 0; });
+    ASSERT_NE(firstLoss, campaign.Normal().end()) << "no stage is ever lost: the campaign has no wall";
+    EXPECT_EQ(firstLoss->first % kBossEvery, 0) << "the first loss, on stage " << firstLoss->first << ", is no boss";
+    EXPECT_GE(firstLoss->first, kFirstWallFrom);
+    EXPECT_LE(firstLoss->first, kFirstWallTo);
 }
 
 } // namespace
