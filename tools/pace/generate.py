@@ -11,10 +11,12 @@ stretched alike. Stages before `first_stage` keep the health they have, as the f
 stage every spawn record keeps its share of the health, its timing, its monsters and its gold.
 
 Every boss from `first_reward_stage` on gets reward lists of its own, the lists of the last hand-set boss grown by
-(stage / that stage) ** `reward_growth` in every count.
+(stage / that stage) ** `reward_growth` in every count, and ** `supplies_growth` in the supplies, which the build
+levels wait for.
 
-Run `measure.py` on three seeds after a change, average them into `board.csv` (`measure.py --merge`), and generate
-again, until the curve holds: the board the bot has on arrival depends on the walls it had to get past.
+After a change of the knobs, generate, bake, and run `measure.py --into tools/pace/board.csv` (three seeds, averaged,
+brought halfway into the model) a few times over, until the model settles: the board the bot has on arrival depends
+on the walls it had to get past. Then look at the curve (tools/playtest/curve.sh).
 """
 import argparse
 import csv
@@ -120,12 +122,31 @@ def fire_seconds(knobs, stage, bosses):
 
 
 def generate_growth(knobs):
-    """Every tower grows alike for each level."""
+    """Every tower grows alike for each level; the growth it had before, by tower."""
     head, names, rows = read_rows("t_towerBean")
     growth = names.index("t_add_atk")
+    before = {}
     for row in rows:
+        before[int(row[0])] = int(row[growth])
         row[growth] = str(knobs["tower_growth"])
     write_rows("t_towerBean", head, rows)
+    return before
+
+
+def follow_elite_growth(knobs, before):
+    """An elite stage hands out its towers at set levels and the player merges them on from there, so its health
+    follows a change of the growth: by the change at each given tower's level and `elite_merges` levels more."""
+    head, names, rows = read_rows("t_elitelevelBean")
+    spawn, towers = names.index("t_spaw_monster"), names.index("t_use_towers")
+    now = 1 + knobs["tower_growth"] / 1e4
+    for row in rows:
+        # tower + level + star + position
+        given = [[int(f) for f in record.split("+")] for record in row[towers].split("|")]
+        factors = [(now / (1 + before[cfg] / 1e4)) ** (level - 1 + knobs["elite_merges"]) for cfg, level, *_ in given]
+        factor = sum(factors) / len(factors)
+        if abs(factor - 1) > 1e-9:
+            row[spawn] = scale_spawns(row[spawn], factor)
+    write_rows("t_elitelevelBean", head, rows)
 
 
 def generate_health(knobs, board):
@@ -143,17 +164,24 @@ def generate_health(knobs, board):
         if abs(stretch - 1) > 0.001:
             row[spawn] = stretch_spawns(row[spawn], stretch)
         target = board[stage] * fire_seconds(knobs, stage, bosses)
-        row[spawn] = scale_spawns(row[spawn], target / spawn_health(row[spawn]))
+        factor = target / spawn_health(row[spawn])
+        # Health rounded to whole points is left alone, so that running again changes nothing.
+        if abs(factor - 1) > 0.001:
+            row[spawn] = scale_spawns(row[spawn], factor)
     write_rows("t_mapBean", head, rows)
     return bosses
 
 
-def grown(records, factor):
-    """Item + count records, or item + count + weight ones, with every count grown by `factor`."""
+SUPPLIES = "9003"
+
+
+def grown(records, factor, supplies):
+    """Item + count records, or item + count + weight ones, with every count grown by `factor`, and the supplies'
+    by `supplies`."""
     out = []
     for record in records.split("|"):
         fields = record.split("+")
-        fields[1] = str(max(1, round(int(fields[1]) * factor)))
+        fields[1] = str(max(1, round(int(fields[1]) * (supplies if fields[0] == SUPPLIES else factor))))
         out.append("+".join(fields))
     return "|".join(out)
 
@@ -169,13 +197,14 @@ def generate_rewards(knobs, bosses):
     made = []
     for stage in sorted(b for b in bosses if b >= first):
         factor = (stage / base) ** knobs["reward_growth"]
+        supplies = (stage / base) ** knobs["supplies_growth"]
         for kind in (1, 2, 3):
             row = list(by_id[kind * 1000 + base])
             row[0] = str(kind * 1000 + stage)
-            row[fixed] = grown(row[fixed], factor)
+            row[fixed] = grown(row[fixed], factor, supplies)
             for group in groups:
                 if row[group]:
-                    row[group] = grown(row[group], factor)
+                    row[group] = grown(row[group], factor, supplies)
             made.append(row)
     # Boss reward ids stay in order: 1xxx, 2xxx and 3xxx, each by stage, ahead of the other boxes.
     rewards = sorted([r for r in kept if int(r[0]) < 4000] + made, key=lambda r: (int(r[0]) // 1000, int(r[0]) % 1000))
@@ -198,7 +227,7 @@ def main():
     args = parser.parse_args()
     with open(args.knobs, encoding="utf-8") as file:
         knobs = json.load(file)
-    generate_growth(knobs)
+    follow_elite_growth(knobs, generate_growth(knobs))
     bosses = generate_health(knobs, read_board(args.board))
     generate_rewards(knobs, bosses)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures what the bot's board can do on arriving at each normal stage.
 
-    tools/pace/measure.py [--seeds 1 2 3] [--playtest build/bin/playtest] > tools/pace/board.csv
+    tools/pace/measure.py [--seeds 1 2 3] [--playtest build/bin/playtest] [--into tools/pace/board.csv]
 
 The bot plays a new save stage by stage (`bot N`, then `state`), and on its arrival at each stage the board is read
 from the save: its fighting towers' damage a second, by the towers' own formula of star and level (without pieces,
@@ -12,7 +12,9 @@ the ratio that `generate.py` sets.
 import argparse
 import concurrent.futures
 import csv
+import io
 import json
+import math
 import os
 import subprocess
 import sys
@@ -64,12 +66,14 @@ def main():
     parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
     parser.add_argument("--playtest", default="build/bin/playtest")
     parser.add_argument("--now", type=int, default=1798500000)
+    parser.add_argument("--into", help="a model to bring halfway (geometrically) towards this measure, in place")
     args = parser.parse_args()
     stages = read_table("t_mapBean")
     towers = read_table("t_towerBean")
     with concurrent.futures.ThreadPoolExecutor() as pool:
         seen = list(pool.map(lambda seed: play(args, seed, max(stages)), args.seeds))
-    writer = csv.writer(sys.stdout, lineterminator="\n")
+    out = io.StringIO()
+    writer = csv.writer(out, lineterminator="\n")
     writer.writerow(["stage", "game_seconds", "build_level", "gold", "supplies", "board_damage", "health", "ratio"])
     for stage in sorted(stages):
         saves = [by_stage[stage] for by_stage in seen if stage in by_stage]
@@ -83,6 +87,28 @@ def main():
                          round(mean([save["m_BattleData"]["m_Money"] for _, save in saves])),
                          round(mean([save["m_BattleData"]["m_Supplies"] for _, save in saves])), round(damage),
                          round(health), round(health / damage, 2) if damage else ""])
+    if args.into:
+        blend_into(args.into, out.getvalue())
+    else:
+        sys.stdout.write(out.getvalue())
+
+
+def blend_into(path, measured):
+    """The model moves halfway to the measure, so that one round after another settles rather than swings: the
+    board on arrival depends on the walls before, which the model sets."""
+    with open(path, newline="", encoding="utf-8") as file:
+        old = {int(row["stage"]): row for row in csv.DictReader(file)}
+    rows = list(csv.DictReader(io.StringIO(measured)))
+    for row in rows:
+        before = old.get(int(row["stage"]))
+        if before and float(before["board_damage"]) > 0 and float(row["board_damage"]) > 0:
+            row["board_damage"] = str(round(math.sqrt(float(before["board_damage"]) * float(row["board_damage"]))))
+    reached = max(int(row["stage"]) for row in rows)
+    rows += [row for stage, row in sorted(old.items()) if stage > reached]
+    with open(path, "w", newline="", encoding="utf-8") as file:
+        writer = csv.DictWriter(file, fieldnames=list(rows[0].keys()), lineterminator="\n")
+        writer.writeheader()
+        writer.writerows(rows)
 
 
 def play(args, seed, last):
