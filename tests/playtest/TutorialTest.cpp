@@ -1,6 +1,9 @@
 #include "playtest/Script.h"
 
+#include "battle/placement/PlacementArea.h"
+#include "battle/towers/Tower.h"
 #include "engine/io/Json.h"
+#include "engine/platform/Screen.h"
 #include "framework/save/SaveManager.h"
 #include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/guide_wnd.h"
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace spire {
@@ -30,6 +34,7 @@ protected:
         m_Driver = std::make_unique<Driver>(options);
         m_Script = std::make_unique<Script>(*m_Driver, m_Out);
         m_Script->RunLine("enter");
+        m_ChipsVisited = false;
         GuideManager::GetInstance().OnGuideStepFinishCall.Add(this, [this](int, int id) { m_Ended.push_back(id); });
     }
     ~TutorialTest() override { GuideManager::GetInstance().OnGuideStepFinishCall.RemoveAll(this); }
@@ -109,13 +114,13 @@ protected:
     }
 
     // A new player: does what the pointer shows, closes what a lesson leaves open, and between the lessons fights
-    // the stages as a sensible player does, until the saved group is `group`.
-    bool LearnUntilGroup(int group, int mostRounds = 400) {
-        for (int round = 0; round < mostRounds && Group() < group; ++round) {
+    // the stages as a sensible player does, until `done` holds, looked at before each step is followed.
+    bool Learn(const std::function<bool()>& done, int mostRounds = 400) {
+        for (int round = 0; round < mostRounds && !done(); ++round) {
             if (Pointing()) {
                 m_Followed.push_back(GuideManager::GetInstance().GetCurrentId());
                 m_Script->RunLine("guide");
-            } else if (!CloseTopWindow() && !VisitTheChips()) {
+            } else if (!CloseTopWindow() && !VisitTheChips() && !PointsWithin(kLessonComesWithin)) {
                 try {
                     m_Script->RunLine(Format("bot {0}", Save().m_BattleData.m_MaxStage + 1));
                 } catch (const Failure& failure) {
@@ -126,7 +131,21 @@ protected:
                 }
             }
         }
-        return Group() >= group;
+        return done();
+    }
+    bool LearnUntilGroup(int group) {
+        return Learn([group] { return Group() >= group; });
+    }
+
+    // Whether the pointer shows something within `seconds`: a new stage, and its lesson, come a moment after the
+    // result of the last.
+    bool PointsWithin(double seconds) {
+        try {
+            m_Driver->WaitUntil([this] { return Pointing(); }, seconds, "the pointer");
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
     }
 
     // The chips' lesson waits for the player to look at a tower with an open chip slot: once its group has come,
@@ -146,6 +165,7 @@ protected:
     }
 
     static constexpr int kChipsGroup = 12;
+    static constexpr double kLessonComesWithin = 10;
     bool m_ChipsVisited = false;
     TempFolder m_Data;
     std::vector<std::string> m_Stalls;
@@ -222,6 +242,106 @@ TEST_F(TutorialTest, ANewPlayerFollowingThePointerGetsThroughEveryGroup) {
     EXPECT_EQ(state["errors"], Json::List({}));
     EXPECT_EQ(state["step"], Json());
 }
+
+// Quitting or skipping at one step of a lesson.
+class TutorialStepTest : public TutorialTest, public testing::WithParamInterface<int> {
+protected:
+    int Step() const { return GetParam(); }
+    int LessonGroup() const { return Step() / 100; }
+
+    // A new save played by the pointer until the step is on screen.
+    void ReachTheStep() {
+        Launch();
+        if (Step() == kBuildFirst) {
+            // Stage 3 asks for a tower first only when none is idle: the player sells theirs before stage 2 ends.
+            ASSERT_TRUE(LearnUntilGroup(2));
+            m_Script->RunLine("drag 2 3");
+            m_Script->RunLine("drag 3 15");
+            // The towers of the lessons win stage 2 on their own; stage 3 first shows the position that it opens.
+            m_Driver->WaitUntil([this] { return Shown("new_area_unlock_wnd"); }, 240, "stage 3");
+            TapOk("new_area_unlock_wnd");
+            m_Driver->WaitUntil([] { return GuideManager::GetInstance().GetCurrentId() == kBuildFirst; }, 30,
+                                "stage 3's lesson");
+        }
+        ASSERT_TRUE(Learn([this] { return GuideManager::GetInstance().GetCurrentId() == Step(); }))
+            << Join(m_Stalls, "\n");
+        m_StageBefore = Save().m_BattleData.m_MaxStage;
+    }
+
+    void Skip() {
+        const std::vector<Vec2> pointed = PointedAt();
+        // Beside the hole, on whichever side of the screen it is not.
+        const bool left = pointed.empty() || pointed.front().x > Screen::Size().x / 2;
+        for (int miss = 0; miss < guide_wnd::kMissesBeforeSkip; ++miss)
+            m_Script->RunLine(left ? "tap 40 640" : "tap 680 640");
+        m_Script->RunLine("tap guide_wnd/m_btnJump");
+        EXPECT_EQ(State()["step"], Json());
+        EXPECT_EQ(Group(), LessonGroup() + 1);
+    }
+
+    // The group after the one left comes and ends, and the game is whole and playing.
+    void ExpectTheGamePlaysOn() {
+        const int next = std::min(LessonGroup() + 2, static_cast<int>(GuideManager::kEndGroup));
+        ASSERT_TRUE(LearnUntilGroup(next)) << Join(m_Stalls, "\n") << "\n" << m_Script->StateLine().substr(0, 600);
+        for (int close = 0; close < kMostWindows && CloseTopWindow(); ++close) {
+        }
+        m_Script->RunLine("wait 2");
+        const Json state = State();
+        EXPECT_EQ(state["errors"], Json::List({}));
+        EXPECT_EQ(state["paused"], Json(false)) << state["windows"].ToText();
+        const Save_BattleData& battle = Save().m_BattleData;
+        EXPECT_GE(battle.m_MaxStage, m_StageBefore);
+        EXPECT_GE(battle.m_Money, 0);
+        // Each saved tower stands on the map where its record says, one to a position.
+        std::set<int> positions;
+        for (const auto& record : Save().m_CardData.m_TowerSceneInfo) {
+            const Tower* tower = Tower::GetTower(record->m_TowerId);
+            ASSERT_TRUE(tower && tower->GetArea()) << "tower " << record->m_TowerId;
+            EXPECT_EQ(tower->GetArea()->ID, record->m_AreaId);
+            EXPECT_EQ(tower->GetArea()->m_TowerId, record->m_TowerId);
+            EXPECT_TRUE(positions.insert(record->m_AreaId).second) << "position " << record->m_AreaId;
+        }
+        EXPECT_EQ(positions.size(), Tower::GetTowers().size());
+    }
+
+    static std::vector<Vec2> PointedAt() {
+        const auto windows = UIManager::GetWindow("guide_wnd");
+        const auto* guide = windows.empty() ? nullptr : dynamic_cast<const guide_wnd*>(windows.front().get());
+        return guide ? guide->PointedAt() : std::vector<Vec2>{};
+    }
+
+    static constexpr int kBuildFirst = 200;
+    // Windows over the battle that a lesson can leave open, at most.
+    static constexpr int kMostWindows = 6;
+    int m_StageBefore = 0;
+};
+
+TEST_P(TutorialStepTest, QuittingThereLeavesAGameThatPlaysOn) {
+    ReachTheStep();
+    Launch();
+    ExpectTheGamePlaysOn();
+}
+
+using TutorialSkipTest = TutorialStepTest;
+
+TEST_P(TutorialSkipTest, SkippingThereLeavesAGameThatPlaysOn) {
+    ReachTheStep();
+    Skip();
+    ExpectTheGamePlaysOn();
+}
+
+// Every step of every group.
+constexpr int kEverySteps[] = {0,   1,    2,    3,    4,    100,  101,  102,  103,  104,  200,  201, 300, 400,
+                               401, 402,  500,  501,  502,  503,  504,  600,  601,  602,  700,  800, 900, 901,
+                               902, 1000, 1100, 1101, 1102, 1103, 1200, 1201, 1202, 1300, 1400, 1401};
+INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialStepTest, testing::ValuesIn(kEverySteps));
+INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialSkipTest,
+                         testing::Values(0, 1, 2, 3, 4, 100, 101, 102, 103, 104, 200, 201, 300, 400, 401, 402, 500, 501,
+                                         502, 600, 601, 602, 700, 800, 900, 902, 1000, 1100, 1101, 1102, 1103, 1200,
+                                         1201, 1202, 1300, 1400));
+// After these the player is left in a window that this test's player cannot close yet (the star-up's result, the
+// menu), or loses stage 11 over and over without growing: not yet shown to play on.
+INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetShown, TutorialSkipTest, testing::Values(503, 504, 901, 1401));
 
 } // namespace
 } // namespace spire
