@@ -39,8 +39,8 @@ constexpr int kFirstGroupAfterLessons = 3;
 // The tutorial's groups that teach the features the bot uses on its own. A player who follows the tutorial leaves a
 // feature alone until its lesson has been given, so that each lesson finds what it points at.
 constexpr int kDoubleGoldLesson = 3;
-constexpr int kStarLesson = 6;
 constexpr int kShopLesson = 5;
+constexpr int kStarLesson = 6;
 constexpr int kSpeedLesson = 8;
 constexpr int kSignInLesson = 9;
 constexpr int kSkillLesson = 10;
