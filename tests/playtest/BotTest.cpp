@@ -1,7 +1,13 @@
 #include "playtest/Options.h"
 #include "playtest/Script.h"
 
+#include "battle/driver/BattleManager.h"
+#include "battle/towers/Tower.h"
+#include "config/rows/t_shop.h"
+#include "engine/core/Format.h"
 #include "engine/io/Json.h"
+#include "growth/pieces/PieceSlots.h"
+#include "screens/tutorial/GuideManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +15,28 @@
 
 namespace spire {
 namespace {
+
+constexpr int kSuppliesSection = 3;
+
+// A new save, launched and past the login, with the tutorial or without.
+struct NewGame {
+    explicit NewGame(bool tutorial) : driver(Options(data, tutorial)), script(driver, out) { script.RunLine("enter"); }
+
+    static DriverOptions Options(const TempFolder& data, bool tutorial) {
+        DriverOptions options = WithoutTutorial(data);
+        options.game.tutorial = tutorial;
+        return options;
+    }
+
+    TempFolder data;
+    Driver driver;
+    std::ostringstream out;
+    Script script;
+};
+
+const Save_BattleData& Battle() {
+    return BattleManager::GetBattle()->GetBattleData();
+}
 
 // A sensible player gets through the first boss by touch alone, at any frame rate, and the game logs no error.
 class BotTest : public testing::TestWithParam<int> {
@@ -37,6 +65,63 @@ TEST_P(BotTest, PlaysThroughTheFirstBossWithoutAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BotTest, testing::Values(20, 55, 144));
+
+// Given the cards to grow a second tower of the first type past the first, a tech piece and diamonds, the bot deploys
+// the stronger tower, puts the piece on the tech board once the board opens, and buys supplies for diamonds.
+TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
+    NewGame game(false);
+    Driver& driver = game.driver;
+    Script& script = game.script;
+    for (const std::string_view gift : {"1001 40", "1002 60", "9003 200000", "5016 1", "9002 5000"})
+        script.RunLine(Format("send AddItem {0}", gift));
+    script.RunLine("bot 18");
+
+    const auto& owned = BattleManager::GetSave()->m_CardData.m_TowerLevelInfo;
+    ASSERT_TRUE(owned.contains(1001) && owned.contains(1002));
+    const Save_TowerLevelInfo& first = *owned.at(1001);
+    const Save_TowerLevelInfo& second = *owned.at(1002);
+    const bool secondIsStronger =
+        Tower::GetFight(second.m_CfgId, second.m_Star) > Tower::GetFight(first.m_CfgId, first.m_Star);
+    EXPECT_EQ(second.m_Active, secondIsStronger ? 1 : 0);
+    EXPECT_EQ(first.m_Active, secondIsStronger ? 0 : 1);
+    EXPECT_TRUE(secondIsStronger) << "the gifts no longer grow the second tower past the first";
+    const BagManager::Item piece = TechBoard::OnCell(4);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->m_CfgId, 5016);
+    // Goods of the supplies' section with a daily limit have been bought.
+    int bought = 0;
+    for (const auto& [id, goods] : BattleManager::GetSave()->m_ShopData.m_GoodsList) {
+        const t_shopHF* row = t_shopHF::GetConfig(id);
+        if (row && row->t_type == kSuppliesSection && row->t_limit_day > 0 && goods->m_CostType == ItemId::kDiamonds)
+            bought += row->t_limit_day - goods->m_LimitCount;
+    }
+    EXPECT_GT(bought, 0);
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
+}
+
+// With the tutorial on, the bot does what the pointer shows through every lesson, and plays on between them.
+TEST(GuidedBotTest, FollowsEveryLessonOfTheTutorial) {
+    NewGame game(true);
+    Driver& driver = game.driver;
+    Script& script = game.script;
+    script.RunLine("bot 30");
+    EXPECT_EQ(BattleManager::GetSave()->m_BaseData.m_GuideGroup, GuideManager::kEndGroup);
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
+}
+
+// A player who builds nothing, left alone on the first stage with its starting purse, loses it and spends nothing.
+TEST(IdleBotTest, BuildsNothingAndStopsAtTheFirstLoss) {
+    NewGame game(false);
+    Driver& driver = game.driver;
+    Script& script = game.script;
+    const int64_t purse = Battle().m_Money;
+    script.RunLine("bot idle");
+    ASSERT_EQ(script.GetCurve().Normal().size(), 1u);
+    EXPECT_EQ(script.GetCurve().Normal().at(1).losses, 1);
+    EXPECT_TRUE(Tower::GetTowers().empty());
+    EXPECT_GE(Battle().m_Money, purse);
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
+}
 
 // Each result counts the time since the one before towards its own stage, whatever kind the stage before was.
 TEST(CurveTest, AResultCountsTheTimeSinceTheLastOneAndAStageIsWonByAnyTryItWon) {

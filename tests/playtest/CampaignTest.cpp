@@ -25,11 +25,13 @@ constexpr int kBossEvery = 5;
 // Days of five tickets within which the bot wins every elite stage, with a loss on each of its days to spare.
 constexpr int kMostDays = 8;
 
-// A new player plays the whole campaign by touch alone, then the elite stages a day's tickets at a time, coming back
-// each day; the game logs no error on the way, and the pace holds where the content promises it.
+// A new player follows the tutorial and plays the whole campaign by touch alone, then the elite stages a day's tickets
+// at a time, coming back each day; the game logs no error on the way, and the pace holds where the content promises it.
 TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
     TempFolder data;
     DriverOptions options = WithoutTutorial(data);
+    // As a new player meets the game: the tutorial's lessons, and its gifts, come first.
+    options.game.tutorial = true;
     std::ostringstream out;
     Curve campaign;
     // Elite stage by elite stage, the tries won over all days.

@@ -5,11 +5,14 @@
 #include "battle/skill/WorldSkill.h"
 #include "battle/towers/Tower.h"
 #include "config/rows/t_mapBean.h"
+#include "config/rows/t_towerBean.h"
+#include "config/rows/t_towerMasterBean.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/scroll/ListView.h"
+#include "growth/TowerGrowUpManager.h"
 #include "meta/stages/EliteProgress.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
@@ -21,7 +24,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <ranges>
 #include <span>
 
 namespace spire {
@@ -31,6 +36,17 @@ using Type = PlacementArea::PlacementType;
 
 // The tutorial's first group after those that teach the battle on the first stages.
 constexpr int kFirstGroupAfterLessons = 3;
+// The tutorial's groups that teach the features the bot uses on its own. A player who follows the tutorial leaves a
+// feature alone until its lesson has been given, so that each lesson finds what it points at.
+constexpr int kDoubleGoldLesson = 3;
+constexpr int kShopLesson = 5;
+constexpr int kStarLesson = 6;
+constexpr int kSpeedLesson = 8;
+constexpr int kSignInLesson = 9;
+constexpr int kSkillLesson = 10;
+constexpr int kTechLesson = 11;
+constexpr int kChipLesson = 12;
+constexpr int kTasksLesson = 14;
 // Game seconds between two looks at the board.
 constexpr double kThinkingTime = 0.5;
 // A stage lasts a minute at most, so this many minutes without a new highest stage is being stuck.
@@ -48,16 +64,28 @@ constexpr int kMostGrowthSteps = 12;
 // The windows that stay while towers grow, and the growth step's own windows.
 constexpr std::string_view kGrowthWindows[] = {"full_window_wnd", "tower_growup_wnd"};
 constexpr std::string_view kGrowthStepWindows[] = {"tower_star_wnd", "tower_build_level_wnd", "tower_build_pos_wnd"};
+// The growth window names each tower type's row, and each tower's card in it, by these and a number.
+constexpr std::string_view kTypeRow = "TowerType";
+constexpr std::string_view kCard = "TowerItem";
+// The marks that keep a piece out of the slot that is being filled, by the names of their fields.
+constexpr std::string_view kPieceLocks[] = {"m_imgLock", "m_imgLock1", "m_imgLock2"};
+// What a cell of the tech board shows when it holds a piece already or is still locked.
+constexpr std::string_view kTechCellMarks[] = {"m_imgIcon", "m_imgLock0", "m_imgLock1"};
 // Game seconds of battle between two rounds of claiming what is free: boxes, tasks, the day's sign-in.
 constexpr double kClaimEvery = 120;
 // The menu, and the menu with one of its entries, which stay while what they show is claimed.
 constexpr std::string_view kMenu[] = {"battle_more_wnd"};
 constexpr std::string_view kShop[] = {"shop_wnd"};
 constexpr std::string_view kMenuWindows[] = {"battle_more_wnd", "dialy_wnd", "sign_wnd"};
+// A touch on the dimmed map beside the menu, away from the towers.
+constexpr std::string_view kBesideTheMenu = "tap 40 300";
 // Game seconds after its banner within which a stage leaves time for a visit to the growth window or the shop.
 constexpr double kVisitTime = 8;
 // Swipes down the world map at most, to bring the next land into sight.
 constexpr int kMostSwipes = 8;
+// A swipe that scrolls a list down, and how many of them bring the shop's last goods into sight.
+constexpr std::string_view kScrollDown = "swipe 360 900 360 500";
+constexpr int kShopSwipes = 4;
 // Game seconds within which a window that a tap opens is shown.
 constexpr double kOpeningTime = 5;
 // Game seconds of growing between two challenges of a boss.
@@ -71,6 +99,9 @@ constexpr std::string_view kEliteMapWindows[] = {"full_window_wnd", "elite_stage
 // What a player taps to go on, best first, by the names of the buttons' objects.
 constexpr std::string_view kGoOn[] = {"ok", "get", "open", "claim", "continue", "confirm", "close", "mask"};
 
+// Which of the shop's goods a round of taps takes.
+enum class Goods { Any, Boxes, Listed };
+
 Save_BattleData& Battle() {
     if (!BattleManager::m_Battle)
         throw Failure("there is no battle");
@@ -82,8 +113,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The buttons to go on with in a window that has popped up, best first.
-std::vector<SceneObject*> GoOnButtons(SceneObject& window) {
+// The buttons to go on with in a window that has popped up, best first; `named` tells whether the best of them is
+// named as one to go on with.
+std::vector<SceneObject*> GoOnButtons(SceneObject& window, bool& named) {
     std::vector<std::pair<size_t, SceneObject*>> ranked;
     window.ForEach([&](SceneObject& object) {
         const auto* button = object.GetComponent<Button>();
@@ -96,6 +128,7 @@ std::vector<SceneObject*> GoOnButtons(SceneObject& window) {
         ranked.emplace_back(rank, &object);
     });
     std::ranges::stable_sort(ranked, {}, &std::pair<size_t, SceneObject*>::first);
+    named = !ranked.empty() && ranked.front().first < std::size(kGoOn);
     std::vector<SceneObject*> buttons;
     for (const auto& [rank, object] : ranked)
         buttons.push_back(object);
@@ -121,15 +154,16 @@ bool IsObjectShown(SceneObject& root, std::string_view name) {
 
 class Bot {
 public:
-    Bot(Script& script, Curve& curve) : m_Script(script), m_Driver(script.GetDriver()), m_Curve(curve) {}
+    // With `buildsNothing`, the bot does what the tutorial points at and taps away what pops up, and no more.
+    Bot(Script& script, Curve& curve, bool buildsNothing = false)
+        : m_Script(script), m_Driver(script.GetDriver()), m_Curve(curve), m_BuildsNothing(buildsNothing) {}
 
     // Until `done` holds.
     void Play(const std::function<bool()>& done) {
         double lastProgress = Time();
         int best = Battle().m_MaxStage;
         while (!done()) {
-            if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || WaitInLessons() || MoveOn() ||
-                Claim() || Grow() || Boost() || UseSkill() || Buy() || Merge() || Deploy() || FightBoss()) {
+            if (Act()) {
                 // One thing at a time, as a person does.
             } else {
                 m_Driver.Wait(kThinkingTime);
@@ -186,6 +220,17 @@ public:
 private:
     double Time() const { return m_Driver.GetClock().Real(); }
 
+    // One thing that wants doing now, the most pressing first; false when there is nothing to do.
+    bool Act() {
+        // A boss's box holds the battle until it is opened, so even a player who builds nothing opens it.
+        if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox())
+            return true;
+        if (m_BuildsNothing)
+            return WaitInLessons() || MoveOn();
+        return WaitInLessons() || MoveOn() || Claim() || Visit() || Boost() || UseSkill() || Buy() || Merge() ||
+               Deploy() || FightBoss();
+    }
+
     // Writes down the result on the screen, once; false, as it leaves the bot free to act.
     bool WatchResult() {
         if (IsShown("battle_start_wnd"))
@@ -233,9 +278,13 @@ private:
         return true;
     }
 
-    // Also leaves the windows named in `staying`.
+    // Also leaves the windows named in `staying`. The newest window comes first, as it lies on top of those below it
+    // and takes the touches; one with no button named to go on with, such as a page inside a frame, comes after
+    // those that have one, as the frame's own button closes it.
     bool DismissPopups(std::span<const std::string_view> staying = {}) {
-        for (const WindowPtr& window : UIManager::GetOpenedList()) {
+        WindowPtr unnamed;
+        std::vector<SceneObject*> unnamedButtons;
+        for (const WindowPtr& window : UIManager::GetOpenedList() | std::views::reverse) {
             if (!window->IsShown() ||
                 std::ranges::find(kBattleWindows, window->GetWindowName()) != std::end(kBattleWindows) ||
                 std::ranges::find(staying, window->GetWindowName()) != staying.end())
@@ -251,14 +300,37 @@ private:
                     }
                 }
             }
-            // A window that stays after its best button has been tapped gets the next one, as a person tries.
-            if (const std::vector<SceneObject*> buttons = GoOnButtons(*window->GetWindowObj()); !buttons.empty()) {
-                int& taps = m_PopupTaps[window.get()];
-                m_Script.TapObject(*buttons[static_cast<size_t>(taps++ / kTapsPerButton) % buttons.size()]);
+            if (window->GetWindowName() == kMenu[0]) {
+                // The menu has no button to close it: a touch on the dimmed map beside it does.
+                m_Script.RunLine(kBesideTheMenu);
                 return true;
             }
+            bool named = false;
+            std::vector<SceneObject*> buttons = GoOnButtons(*window->GetWindowObj(), named);
+            if (named) {
+                TapPopup(*window, buttons);
+                return true;
+            }
+            if (!unnamed && !buttons.empty()) {
+                unnamed = window;
+                unnamedButtons = std::move(buttons);
+            }
         }
-        return false;
+        if (!unnamed)
+            return false;
+        TapPopup(*unnamed, unnamedButtons);
+        return true;
+    }
+
+    // A window that stays after its best button has been tapped gets the next one, as a person tries.
+    void TapPopup(const UIAbstract& window, const std::vector<SceneObject*>& buttons) {
+        int& taps = m_PopupTaps[&window];
+        try {
+            m_Script.TapObject(*buttons[static_cast<size_t>(taps++ / kTapsPerButton) % buttons.size()]);
+        } catch (const Failure&) {
+            // Scrolled out of sight: the next button, as the finger cannot reach this one.
+            taps = (taps + kTapsPerButton - 1) / kTapsPerButton * kTapsPerButton;
+        }
     }
 
     // A boss leaves its box where it fell, with a button beside it and one below the board to open it. The one
@@ -309,16 +381,19 @@ private:
         const Save_BattleData& battle = Battle();
         const struct {
             FuncId func;
+            int lesson;
             int left;
             int cooldown;
             std::string_view button;
         } boosters[] = {
-            {FuncId::攻速, battle.m_DoubleSpeedLeftTime, battle.m_DoubleSpeedCooldownTime,
+            {FuncId::攻速, kSpeedLesson, battle.m_DoubleSpeedLeftTime, battle.m_DoubleSpeedCooldownTime,
              "battle_main_wnd/m_btnFightSpeed"},
-            {FuncId::金币, battle.m_DoubleMoneyLeftTime, battle.m_DoubleMoneyCooldownTime, "battle_main_wnd/m_btnGain"},
+            {FuncId::金币, kDoubleGoldLesson, battle.m_DoubleMoneyLeftTime, battle.m_DoubleMoneyCooldownTime,
+             "battle_main_wnd/m_btnGain"},
         };
         for (const auto& booster : boosters) {
-            if (!func_open_wnd::IsOpenFunc(booster.func) || booster.left > 0 || booster.cooldown > 0)
+            if (!func_open_wnd::IsOpenFunc(booster.func) || !Taught(booster.lesson) || booster.left > 0 ||
+                booster.cooldown > 0)
                 continue;
             try {
                 m_Script.Tap(booster.button);
@@ -333,7 +408,8 @@ private:
     bool UseSkill() {
         IBattle* battle = BattleManager::GetBattle();
         const WorldSkill* skill = battle ? battle->GetWorldSkill() : nullptr;
-        if (!skill || !skill->IsCanUseSkill() || !battle->IsBattleStart() || !func_open_wnd::IsOpenFunc(FuncId::技能))
+        if (!skill || !skill->IsCanUseSkill() || !battle->IsBattleStart() || !func_open_wnd::IsOpenFunc(FuncId::技能) ||
+            !Taught(kSkillLesson))
             return false;
         try {
             m_Script.Tap("battle_right_wnd/m_btnSkill");
@@ -421,10 +497,17 @@ private:
         if (Time() - m_LastClaim < kClaimEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights())
             return false;
         m_LastClaim = Time();
-        if (Open("battle_main_wnd/m_btnShop", "shop_wnd")) {
-            // Free goods, then the boxes that the diamonds pay for.
+        if (Taught(kShopLesson) && Open("battle_main_wnd/m_btnShop", "shop_wnd")) {
+            // Free goods, then the boxes that the diamonds pay for, then what else the purse pays for: supplies and
+            // build materials for diamonds, tech pieces and chips for medals.
             for (const std::string_view take : {"m_free_btn", "m_free_btn_new1", "m_buy_btn", "m_buy_btn_new1"})
-                TapEvery("shop_wnd", take, kShop, take.starts_with("m_buy"));
+                TapEvery("shop_wnd", take, kShop, take.starts_with("m_buy") ? Goods::Boxes : Goods::Any);
+            // The lists run below the screen's edge: the finger scrolls down them between rounds.
+            for (int swipe = 0; swipe <= kShopSwipes; ++swipe) {
+                if (swipe > 0)
+                    m_Script.RunLine(kScrollDown);
+                TapEvery("shop_wnd", "m_buy_btn", kShop, Goods::Listed);
+            }
             Close("shop_wnd/m_btnClose", "shop_wnd", {});
         }
         if (!Open("battle_right_wnd/m_btnMore", "battle_more_wnd"))
@@ -437,8 +520,8 @@ private:
             }
             return !found.empty();
         };
-        const bool tasks = dotted("m_dialy_red");
-        const bool sign = dotted("m_sign_red");
+        const bool tasks = Taught(kTasksLesson) && dotted("m_dialy_red");
+        const bool sign = Taught(kSignInLesson) && dotted("m_sign_red");
         if (tasks && Open("battle_more_wnd/m_dialy_btn", "dialy_wnd")) {
             TapEvery("dialy_wnd", "m_getall_btn", kMenuWindows);
             Close("dialy_wnd/m_close_btn", "dialy_wnd", kMenu);
@@ -446,10 +529,10 @@ private:
             TapEvery("sign_wnd", "m_get_btn", kMenuWindows);
             Close("sign_wnd/m_close_btn", "sign_wnd", kMenu);
         }
-        // Either entry closed the menu; a touch on the dimmed map beside it, away from the towers, closes it otherwise.
+        // Either entry closed the menu; a touch beside it closes it otherwise.
         // A feature's banner may come up over it and take the first touches.
         for (double start = Time(); IsShown("battle_more_wnd"); m_Driver.Wait(kThinkingTime)) {
-            m_Script.RunLine("tap 40 300");
+            m_Script.RunLine(kBesideTheMenu);
             if (Time() - start > kTapThroughLimit)
                 throw Failure("the menu stays open over {0}", ShownWindows());
         }
@@ -470,7 +553,7 @@ private:
             if (swipe > kMostSwipes)
                 throw Failure("the next land's button takes no tap");
             if (swipe > 0)
-                m_Script.RunLine("swipe 360 900 360 500");
+                m_Script.RunLine(kScrollDown);
             try {
                 m_Script.Tap("stage_select_wnd/m_btnCurStage");
             } catch (const Failure&) {
@@ -483,12 +566,18 @@ private:
     }
 
     // Early in a stage, once its banner has gone, when no result can come up over the windows that the bot opens.
-    // While the tutorial runs, it leads the player through those windows itself.
+    // While a lesson of the tutorial runs, it leads the player through those windows itself.
     bool IsBetweenFights() const {
         const GuideManager& guide = GuideManager::GetInstance();
-        if (guide.IsEnable() && guide.GetCurGroup() < GuideManager::kEndGroup)
+        if (guide.IsEnable() && (guide.GetCurrentId() != GuideManager::kNoStep || guide.QueuedSteps() > 0))
             return false;
         return IsShown("battle_main_wnd") && !IsShown("battle_start_wnd") && Time() - m_StageBegan < kVisitTime;
+    }
+
+    // Whether the tutorial has given the lesson of that group, or is off.
+    static bool Taught(int group) {
+        const GuideManager& guide = GuideManager::GetInstance();
+        return !guide.IsEnable() || guide.GetCurGroup() > group;
     }
 
     // Taps `target` and waits for `window`; false when the target is not there.
@@ -511,9 +600,9 @@ private:
 
     // Taps each shown and usable control bound to `field` in `window` once, and taps away what each brings up.
     // The `staying` windows, `window` among them, are left open.
-    // With `boxesOnly`, the goods in the shop's lists are left alone.
+    // `only` chooses between the shop's boxes and the goods in its lists.
     void TapEvery(std::string_view window, std::string_view field, std::span<const std::string_view> staying,
-                  bool boxesOnly = false) {
+                  Goods only = Goods::Any) {
         std::vector<const SceneObject*> tapped;
         for (int tap = 0; tap < kMostGrowthSteps && IsShown(window); ++tap) {
             std::vector<ComponentBridge*> found;
@@ -526,7 +615,8 @@ private:
                 SceneObject& control = bridge->FindControl(field)->GetObject();
                 const auto* button = control.GetComponent<Button>();
                 if ((!button || button->IsInteractable()) && std::ranges::find(tapped, &control) == tapped.end() &&
-                    !(boxesOnly && control.GetComponentInParent<ListView>())) {
+                    (only == Goods::Any ||
+                     (only == Goods::Listed) == (control.GetComponentInParent<ListView>() != nullptr))) {
                     next = &control;
                     break;
                 }
@@ -547,7 +637,8 @@ private:
     // Now and then, in the growth window, takes every step whose card shows its arrow: a star, a build level, a
     // build position.
     bool Grow() {
-        if (Time() - m_LastGrowth < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights())
+        if (Time() - m_LastGrowth < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights() ||
+            !Taught(kStarLesson))
             return false;
         m_LastGrowth = Time();
         try {
@@ -556,72 +647,249 @@ private:
         } catch (const Failure&) {
             return false;
         }
+        const std::map<int, int> goals = ReadMastery();
         for (int step = 0; step < kMostGrowthSteps; ++step) {
-            std::vector<ComponentBridge*> ready;
-            for (const WindowPtr& window : UIManager::GetWindow("tower_growup_wnd")) {
-                if (window->IsShown())
-                    CollectShown(*window->GetWindowObj(), "m_imgUp", ready);
-            }
+            const std::vector<ComponentBridge*> ready = Shown("tower_growup_wnd", "m_imgUp");
             if (ready.empty())
                 break;
-            const Component* card = ready.front()->FindControl("m_btnItem");
+            // The build row's steps, and the star-ups towards a mastery bonus, come before the others.
+            const auto first = std::ranges::find_if(ready, [&goals](const ComponentBridge* cell) {
+                const std::optional<std::pair<int, const Save_TowerLevelInfo*>> tower = TowerOfCard(*cell);
+                const auto goal = tower ? goals.find(tower->first) : goals.end();
+                return !tower || (tower->second && goal != goals.end() && tower->second->m_Star < goal->second);
+            });
+            const Component* card = (first == ready.end() ? ready.front() : *first)->FindControl("m_btnItem");
             if (!card)
                 break;
             m_Script.TapObject(card->GetObject());
             if (!TakeGrowthStep())
                 break;
         }
+        DeployStrongest();
         EquipChips();
         TapThrough([] { return !IsShown("tower_growup_wnd"); }, "the growth window to close", {});
         return true;
     }
 
-    // Fills each open, empty chip slot on show with the first chip that fits it.
-    void EquipChips() {
-        std::vector<const SceneObject*> tried;
-        for (int step = 0; step < kMostGrowthSteps; ++step) {
-            std::vector<ComponentBridge*> empty;
-            for (const WindowPtr& window : UIManager::GetWindow("tower_growup_wnd")) {
-                if (window->IsShown())
-                    CollectShown(*window->GetWindowObj(), "m_imgAdd", empty);
-            }
-            const auto untried = std::ranges::find_if(empty, [&](const ComponentBridge* slot) {
-                const Component* button = slot->FindControl("m_btnPieces");
-                return button && std::ranges::find(tried, &button->GetObject()) == tried.end();
-            });
-            if (untried == empty.end())
-                return;
-            SceneObject& slot = (*untried)->FindControl("m_btnPieces")->GetObject();
-            tried.push_back(&slot);
+    // For each tower type whose row is on show, the star that the next bonus of its mastery window asks for: the
+    // window lists the bonuses in the order of the table, the reached ones lit.
+    std::map<int, int> ReadMastery() {
+        std::map<int, int> goals;
+        const std::vector<int>& lines = t_towerMasterBeanHF::GetKeys();
+        for (const ComponentBridge* row : Shown("tower_growup_wnd", "m_btnTowerMaster")) {
+            const std::string_view name = row->GetObject().Name();
+            const std::optional<int> type =
+                name.starts_with(kTypeRow) ? ParseNumber<int>(name.substr(kTypeRow.size())) : std::nullopt;
+            if (!type)
+                continue;
             try {
-                m_Script.TapObject(slot);
-                m_Driver.WaitUntil([] { return IsShown("tower_pieces_equip_wnd"); }, kOpeningTime, "the chips");
+                m_Script.TapObject(row->FindControl("m_btnTowerMaster")->GetObject());
+                m_Driver.WaitUntil([] { return IsShown("tower_master_wnd"); }, kOpeningTime, "the mastery");
             } catch (const Failure&) {
                 continue;
             }
-            if (SceneObject* chip = FittingChip()) {
-                m_Script.TapObject(*chip);
-                m_Script.Tap("tower_pieces_equip_wnd/m_btnOK");
+            size_t index = 0;
+            for (const WindowPtr& window : UIManager::GetWindow("tower_master_wnd")) {
+                window->GetWindowObj()->ForEach([&](SceneObject& cell) {
+                    const auto* bridge = cell.GetComponent<ComponentBridge>();
+                    const Component* gray = bridge && bridge != window->GetWindowObj()->GetComponent<ComponentBridge>()
+                                                ? bridge->FindControl("m_gray")
+                                                : nullptr;
+                    if (!gray)
+                        return;
+                    const t_towerMasterBeanHF* line =
+                        index < lines.size() ? t_towerMasterBeanHF::GetConfig(lines[index]) : nullptr;
+                    ++index;
+                    if (line && gray->GetObject().IsActiveInScene() && !goals.contains(*type))
+                        goals[*type] = line->t_star;
+                });
             }
-            constexpr std::string_view kEquipping[] = {"full_window_wnd", "tower_growup_wnd", "tower_pieces_equip_wnd"};
-            TapThrough([kEquipping] { return !OpensAbove(kEquipping); }, "the chips", kEquipping);
-            Close("tower_pieces_equip_wnd/m_btnClose", "tower_pieces_equip_wnd", kGrowthWindows);
+            Close("tower_master_wnd/m_btnClose", "tower_master_wnd", kGrowthWindows);
+        }
+        return goals;
+    }
+
+    // The type of the tower whose card `cell` of the growth window is, and its record when owned.
+    static std::optional<std::pair<int, const Save_TowerLevelInfo*>> TowerOfCard(const ComponentBridge& cell) {
+        const SceneObject& card = cell.GetObject();
+        const SceneObject* row = card.Parent();
+        while (row && !row->Name().starts_with(kTypeRow))
+            row = row->Parent();
+        if (!row || !card.Name().starts_with(kCard))
+            return std::nullopt;
+        const std::optional<int> type = ParseNumber<int>(std::string_view(row->Name()).substr(kTypeRow.size()));
+        const std::optional<size_t> index = ParseNumber<size_t>(std::string_view(card.Name()).substr(kCard.size()));
+        const auto& types = TowerGrowUpManager::GetInstance().m_TowerCfgs;
+        const auto cfgs = type ? types.find(*type) : types.end();
+        if (cfgs == types.end() || !index || *index >= cfgs->second.size())
+            return std::nullopt;
+        const Save_TowerLevelInfo* record = nullptr;
+        if (const save_all* save = BattleManager::GetSave()) {
+            const auto& owned = save->m_CardData.m_TowerLevelInfo;
+            if (const auto found = owned.find(cfgs->second[*index]->t_id); found != owned.end())
+                record = found->second.get();
+        }
+        return std::pair(*type, record);
+    }
+
+    // Fills each open, empty chip slot on show with the first chip that fits it.
+    void EquipChips() {
+        if (!Taught(kChipLesson))
+            return;
+        constexpr std::string_view kEquipping[] = {"full_window_wnd", "tower_growup_wnd", "tower_pieces_equip_wnd"};
+        EquipPieces(
+            [] {
+                std::vector<SceneObject*> slots;
+                for (const ComponentBridge* slot : Shown("tower_growup_wnd", "m_imgAdd")) {
+                    if (const Component* button = slot->FindControl("m_btnPieces"))
+                        slots.push_back(&button->GetObject());
+                }
+                return slots;
+            },
+            "tower_pieces_equip_wnd", kEquipping, kGrowthWindows);
+    }
+
+    // Taps each slot that `emptySlots` finds once, and in the equipment window `equip` that it opens, the first
+    // piece that fits, then closes the window back to the `staying` windows; `equipping` are those of the choice.
+    void EquipPieces(const std::function<std::vector<SceneObject*>()>& emptySlots, std::string_view equip,
+                     std::span<const std::string_view> equipping, std::span<const std::string_view> staying) {
+        std::vector<const SceneObject*> tried;
+        for (int step = 0; step < kMostGrowthSteps; ++step) {
+            const std::vector<SceneObject*> empty = emptySlots();
+            const auto untried = std::ranges::find_if(
+                empty, [&](const SceneObject* slot) { return std::ranges::find(tried, slot) == tried.end(); });
+            if (untried == empty.end())
+                return;
+            SceneObject& slot = **untried;
+            tried.push_back(&slot);
+            try {
+                m_Script.TapObject(slot);
+                m_Driver.WaitUntil([equip] { return IsShown(equip); }, kOpeningTime, equip);
+            } catch (const Failure&) {
+                continue;
+            }
+            if (SceneObject* piece = FittingPiece(equip)) {
+                m_Script.TapObject(*piece);
+                m_Script.Tap(Format("{0}/m_btnOK", equip));
+            }
+            TapThrough([equipping] { return !OpensAbove(equipping); }, equip, equipping);
+            Close(Format("{0}/m_btnClose", equip), equip, staying);
         }
     }
 
-    // The first chip on show in the equipment window that is not locked out of the slot.
-    static SceneObject* FittingChip() {
-        std::vector<ComponentBridge*> chips;
-        for (const WindowPtr& window : UIManager::GetWindow("tower_pieces_equip_wnd")) {
-            if (window->IsShown())
-                CollectShown(*window->GetWindowObj(), "m_btnChoose", chips);
+    // The shown cells of `window` whose control bound to `field` is shown too.
+    static std::vector<ComponentBridge*> Shown(std::string_view window, std::string_view field) {
+        std::vector<ComponentBridge*> found;
+        for (const WindowPtr& open : UIManager::GetWindow(window)) {
+            if (open->IsShown())
+                CollectShown(*open->GetWindowObj(), field, found);
         }
-        for (const ComponentBridge* chip : chips) {
-            const Component* lock = chip->FindControl("m_imgLock");
-            if (!lock || !lock->GetObject().IsActiveInScene())
-                return &chip->FindControl("m_btnChoose")->GetObject();
+        return found;
+    }
+
+    // Whether any of the controls of `cell` bound to `fields` is shown.
+    static bool AnyShown(const ComponentBridge& cell, std::span<const std::string_view> fields) {
+        return std::ranges::any_of(fields, [&cell](std::string_view field) {
+            const Component* control = cell.FindControl(field);
+            return control && control->GetObject().IsActiveInScene();
+        });
+    }
+
+    // The first piece on show in the equipment window `equip` that no lock keeps out of the slot.
+    static SceneObject* FittingPiece(std::string_view equip) {
+        for (const ComponentBridge* piece : Shown(equip, "m_btnChoose")) {
+            if (!AnyShown(*piece, kPieceLocks))
+                return &piece->FindControl("m_btnChoose")->GetObject();
         }
         return nullptr;
+    }
+
+    // The growth window and the tech board take turns, as only one visit fits between the fights of a stage.
+    bool Visit() { return m_LastResearch < m_LastGrowth ? Research() || Grow() : Grow() || Research(); }
+
+    // Now and then, on the tech board, fills each open and empty cell with the first tech piece that fits it.
+    bool Research() {
+        if (Time() - m_LastResearch < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights() ||
+            !Taught(kTechLesson) || !Open("battle_stage_wnd/m_btnKeJi", "keji_wnd"))
+            return false;
+        m_LastResearch = Time();
+        constexpr std::string_view kBoard[] = {"keji_wnd"};
+        constexpr std::string_view kEquipping[] = {"keji_wnd", "keji_pieces_equip_wnd"};
+        EquipPieces(
+            [] {
+                std::vector<SceneObject*> cells;
+                for (const ComponentBridge* cell : Shown("keji_wnd", "m_btnClick")) {
+                    if (!AnyShown(*cell, kTechCellMarks))
+                        cells.push_back(&cell->FindControl("m_btnClick")->GetObject());
+                }
+                return cells;
+            },
+            "keji_pieces_equip_wnd", kEquipping, kBoard);
+        Close("keji_wnd/m_btnClose", "keji_wnd", {});
+        return true;
+    }
+
+    // Makes the strongest owned tower of each type the one that the battle builds: a tap on its card in the growth
+    // window, then on the card window's deploy button.
+    void DeployStrongest() {
+        const save_all* save = BattleManager::GetSave();
+        if (!save)
+            return;
+        // By type: the strongest owned tower, and whether it is the deployed one.
+        std::map<int, std::pair<double, const Save_TowerLevelInfo*>> strongest;
+        for (const auto& [cfgId, record] : save->m_CardData.m_TowerLevelInfo) {
+            const t_towerBeanHF* cfg = record ? t_towerBeanHF::GetConfig(cfgId) : nullptr;
+            if (!cfg || cfgId == Tower::kSpecialTowerId)
+                continue;
+            const double fight = Tower::GetFight(cfgId, record->m_Star);
+            auto [best, added] = strongest.try_emplace(cfg->t_type, fight, record.get());
+            if (!added && fight > best->second.first)
+                best->second = {fight, record.get()};
+        }
+        const auto& types = TowerGrowUpManager::GetInstance().m_TowerCfgs;
+        for (const auto& [type, best] : strongest) {
+            const Save_TowerLevelInfo& record = *best.second;
+            const auto cfgs = types.find(type);
+            if (record.m_Active == 1 || cfgs == types.end())
+                continue;
+            const auto at = std::ranges::find(cfgs->second, record.m_CfgId, &t_towerBeanHF::t_id);
+            SceneObject* card = FindCard(type, static_cast<int>(at - cfgs->second.begin()));
+            if (!card)
+                continue;
+            constexpr std::string_view kCard[] = {"full_window_wnd", "tower_growup_wnd", "tower_star_wnd"};
+            try {
+                m_Script.TapObject(*card);
+                m_Driver.WaitUntil([] { return IsShown("tower_star_wnd"); }, kOpeningTime, "the tower's card");
+                m_Script.Tap("tower_star_wnd/m_btnActive");
+            } catch (const Failure&) {
+            }
+            TapThrough([kCard] { return !OpensAbove(kCard); }, "the tower's card", kCard);
+            Close("tower_star_wnd/m_btnClose", "tower_star_wnd", kGrowthWindows);
+        }
+    }
+
+    // The button of the card at `index` in the row of tower type `type` of the growth window, when it is on show.
+    static SceneObject* FindCard(int type, int index) {
+        const std::string rowName = std::string(kTypeRow) + std::to_string(type);
+        const std::string cardName = std::string(kCard) + std::to_string(index);
+        SceneObject* card = nullptr;
+        for (const WindowPtr& window : UIManager::GetWindow("tower_growup_wnd")) {
+            if (!window->IsShown())
+                continue;
+            window->GetWindowObj()->ForEach([&](SceneObject& row) {
+                if (card || row.Name() != rowName || !row.IsActiveInScene())
+                    return;
+                row.ForEach([&](SceneObject& cell) {
+                    auto* bridge = cell.GetComponent<ComponentBridge>();
+                    const Component* button = bridge && cell.Name() == cardName && cell.IsActiveInScene()
+                                                  ? bridge->FindControl("m_btnItem")
+                                                  : nullptr;
+                    if (!card && button && button->GetObject().IsActiveInScene())
+                        card = &button->GetObject();
+                });
+            });
+        }
+        return card;
     }
 
     // In the window of the card just tapped, pays for the step and closes what follows.
@@ -675,6 +943,7 @@ private:
     Curve& m_Curve;
     double m_LastBossTry = 0;
     double m_LastGrowth = 0;
+    double m_LastResearch = 0;
     double m_LastClaim = 0;
     // Taps so far on each window that has popped up, to be compared only.
     std::map<const UIAbstract*, int> m_PopupTaps;
@@ -683,7 +952,15 @@ private:
     // The confirmation of a purchase that has been answered, to be compared only.
     const UIAbstract* m_Confirmed = nullptr;
     bool m_ResultSeen = false;
+    const bool m_BuildsNothing;
 };
+
+int LastStage() {
+    const std::vector<int>& stages = t_mapBeanHF::GetKeys();
+    if (stages.empty())
+        throw Failure("there are no stages");
+    return *std::ranges::max_element(stages);
+}
 
 } // namespace
 
@@ -714,11 +991,17 @@ void PlayUntil(Script& script, Curve& curve, int stage) {
 }
 
 void PlayCampaign(Script& script, Curve& curve) {
-    const std::vector<int>& stages = t_mapBeanHF::GetKeys();
-    if (stages.empty())
-        throw Failure("there are no stages");
-    const int last = *std::ranges::max_element(stages);
+    const int last = LastStage();
     Bot(script, curve).Play([&] { return curve.Won(false, last); });
+}
+
+void PlayBuildingNothing(Script& script, Curve& curve) {
+    const int last = LastStage();
+    Bot(script, curve, true).Play([&] {
+        const auto& normal = curve.Normal();
+        return curve.Won(false, last) ||
+               std::ranges::any_of(normal, [](const auto& stage) { return stage.second.losses > 0; });
+    });
 }
 
 void PlayEliteStage(Script& script, Curve& curve) {

@@ -37,6 +37,9 @@ private:
 void PlayUntil(Script& script, Curve& curve, int stage);
 // Plays until the campaign's last stage is won.
 void PlayCampaign(Script& script, Curve& curve);
+// Does what the tutorial points at and taps away what pops up, but builds, grows and claims nothing else, until a
+// stage is lost or the campaign's last stage is won.
+void PlayBuildingNothing(Script& script, Curve& curve);
 // Plays the running elite stage to its end, until the elite map shows again.
 void PlayEliteStage(Script& script, Curve& curve);
 // From the normal battle, opens the elite map and fights its stages while the day's tickets last, opening each

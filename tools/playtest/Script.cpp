@@ -105,7 +105,8 @@ const std::vector<Script::Command>& Script::Commands() {
         {"swipe X Y X Y", "drag from one pixel to another", &Script::Swipe},
         {"bot STAGE",
          "play like a sensible player, by touch alone, until the highest stage is STAGE; \"bot all\" until the last "
-         "stage is won; \"bot elite\" plays the elite stage that runs to its end, \"bot elites\" the elite stages "
+         "stage is won; \"bot idle\" follows the tutorial and builds nothing more, until a stage is lost; \"bot "
+         "elite\" plays the elite stage that runs to its end, \"bot elites\" the elite stages "
          "while the day's tickets last",
          &Script::PlayBot},
         {"curve", "print what the bot saw, a line a stage: the seconds played there and the tries lost",
@@ -196,6 +197,10 @@ void Script::PlayBot(const Arguments& arguments) {
         PlayElites(*this, m_Curve);
     else if (arguments[0] == "all")
         PlayCampaign(*this, m_Curve);
+    else if (arguments[0] == "idle")
+        PlayBuildingNothing(*this, m_Curve);
+    else if (arguments[0] == "idle")
+        PlayBuildingNothing(*this, m_Curve);
     else
         PlayUntil(*this, m_Curve, ParseField<int>(arguments[0]));
 }

@@ -39,6 +39,9 @@ void GuideMask::Apply() {
 void GuideMask::OnPointerClick(const PointerEvent& event) {
     if (_ClickGuide)
         Route(PointerAction::Click, GuideMaskEventType::PointerClick, event);
+    else if (ClickTargetCall)
+        // A tap is never what a drag step asks for: it counts as a miss, so that the skip comes there too.
+        ClickTargetCall(false, GuideMaskEventType::PointerClick);
 }
 
 void GuideMask::OnPointerDown(const PointerEvent& event) {

@@ -94,10 +94,11 @@ void DragStep(int id, int from, int to, std::function<bool()> done, bool last) {
             step.m_Target1 = end ? &end->GetObject() : nullptr;
         };
         place();
-        step.OnBeforeGuideCall = [place, from, to] {
-            place();
-            SetRestriction(from, to);
-        };
+        step.OnBeforeGuideCall = [from, to] { SetRestriction(from, to); };
+        step.OnLayoutCall = place;
+        // From any tower: the one to drag may land only after the step is shown, as the tap that ends the buying
+        // step reaches the Build button after it, and the arrow must then start from it rather than at its end.
+        step.m_Update = from == kNone;
         step._OnBeginDragCall = [](Vec2 at) {
             if (TowerMover* mover = TowerMover::Current())
                 mover->OnMouseLeftDownEx(at);

@@ -20,6 +20,11 @@ constexpr float kMargin = 16;
 // A hole around an object of the map takes in the object whatever its size.
 constexpr float kWorldHole = 2000;
 constexpr Color kClickTint{0, 0, 0, 0.8f};
+// Between a control and the arrow that points at it, at the arrow's nearest bounce.
+constexpr float kArrowGap = 6;
+// How far the arrows bounce towards the hole, and how much the ring swells, as the template's tweens move them.
+constexpr float kArrowBounce = 34;
+constexpr float kRingGrowth = 1.15f;
 // A drag step leaves the map in sight, but the mask still takes the pointer.
 constexpr Color kDragTint{0, 0, 0, 2.0f / 255};
 
@@ -44,8 +49,48 @@ Vec2 guide_wnd::KeepOnScreen(Vec2 reference) const {
     return reference;
 }
 
+void guide_wnd::PlaceArrows(float halfHeight) {
+    // Above the control the arrow points down at it, below it up; either stays clear of what the control says.
+    for (const auto& [arrow, rest, above] : {std::tuple(m_View.m_img_arrow2.Get(), m_ArrowRest[1], true),
+                                             std::tuple(m_View.m_img_arrow.Get(), m_ArrowRest[0], false)}) {
+        const RectTransform* rect = arrow ? RectOf(&arrow->GetObject()) : nullptr;
+        if (!rect)
+            continue;
+        const float clear = halfHeight + rect->Size().y / 2 + kArrowBounce + kArrowGap;
+        SetAnchored(arrow, {rest.x, above ? std::max(rest.y, clear) : std::min(rest.y, -clear)});
+    }
+}
+
+float guide_wnd::FitRing(Vec2 control) {
+    ZUIImage* ring = m_View.m_img_circle;
+    RectTransform* rect = ring ? RectOf(&ring->GetObject()) : nullptr;
+    if (!rect)
+        return 0;
+    // Around the whole control, so that its label shows inside the ring.
+    const float size = std::max(m_RingRest, std::max(control.x, control.y) + 2 * kArrowGap);
+    rect->SetSizeDelta({size, size});
+    return size;
+}
+
+float guide_wnd::NoteHeight(const t_guideBeanHF& cfg, bool click) const {
+    const auto y = static_cast<float>(cfg.t_desc_y);
+    const RectTransform* arrow = m_View.m_img_arrow2 ? RectOf(&m_View.m_img_arrow2->GetObject()) : nullptr;
+    const RectTransform* note = m_View.m_imgDesc ? RectOf(&m_View.m_imgDesc->GetObject()) : nullptr;
+    if (!click || cfg.t_arrow_type != 1 || y <= 0 || !arrow || !note)
+        return y;
+    // A note above the control stands above its arrow too.
+    return std::max(y, arrow->AnchoredPosition().y + arrow->Size().y / 2 + note->Size().y / 2 + kArrowGap);
+}
+
 void guide_wnd::OnInitComponent() {
     m_View.InitComponent(m_WinObj);
+    for (const auto& [arrow, rest] : {std::pair(m_View.m_img_arrow.Get(), &m_ArrowRest[0]),
+                                      std::pair(m_View.m_img_arrow2.Get(), &m_ArrowRest[1])}) {
+        if (const RectTransform* rect = arrow ? RectOf(&arrow->GetObject()) : nullptr)
+            *rest = rect->AnchoredPosition();
+    }
+    if (const RectTransform* ring = m_View.m_img_circle ? RectOf(&m_View.m_img_circle->GetObject()) : nullptr)
+        m_RingRest = ring->Size().x;
     m_WindowContent = RectOf(m_WinObj->Find("WindowContent"));
     if (ZUIImage* mask = m_View.m_guide_mask) {
         GuideMask* component = mask->GetObject().GetComponent<GuideMask>();
@@ -149,6 +194,8 @@ std::optional<Vec2> guide_wnd::PositionOf(const SceneObject* target, bool ui, co
 void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
     if (!m_StepStarted)
         return;
+    if (step.OnLayoutCall)
+        step.OnLayoutCall();
     GuideMask* mask = m_Mask;
     const t_guideBeanHF& cfg = *step.m_StepCfg;
     // A target that has gone since the step was queued counts as missing: the hole stays where it was.
@@ -177,6 +224,8 @@ void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
             SetAnchored(m_View.m_guide_arrow, mask->_Center);
             reference = mask->_Center;
         }
+        const Vec2 control = step.m_UITarget0 && mask ? Vec2(mask->_Width, mask->_Height) : Vec2(0);
+        PlaceArrows(std::max(control.y / 2, FitRing(control) / 2 * kRingGrowth));
         if (UITransform* arrow = m_View.m_guide_arrow; arrow) {
             if (auto* tween = arrow->GetObject().GetComponent<TweenPosition>())
                 tween->SetEnabled(false);
@@ -205,7 +254,7 @@ void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
     }
     SetAnchored(m_View.m_desc_rect, KeepOnScreen(reference.value_or(Vec2(0))));
     RenderAPI::SetTextLan(m_View.m_txtDesc, cfg.t_desc);
-    SetAnchored(m_View.m_imgDesc, Vec2(static_cast<float>(cfg.t_desc_x), static_cast<float>(cfg.t_desc_y)));
+    SetAnchored(m_View.m_imgDesc, Vec2(static_cast<float>(cfg.t_desc_x), NoteHeight(cfg, step.m_Click)));
     if (mask) {
         if (ZUIImage* fake = m_View.m_fake_target) {
             SetAnchored(fake, mask->_Center);

@@ -59,6 +59,11 @@ private:
     std::optional<Vec2> ToScreen(Vec2 content) const;
     // Where the note goes beside a point, so that all of it is on the screen.
     Vec2 KeepOnScreen(Vec2 reference) const;
+    // Puts the arrows clear of a control of that half height (0 for an object of the map), beside the ring.
+    void PlaceArrows(float halfHeight);
+    // Sizes the ring of a click step to a control of that size (0 for an object of the map); its new size.
+    float FitRing(Vec2 control);
+    float NoteHeight(const t_guideBeanHF& cfg, bool click) const;
 
     v_guide_wnd m_View;
     Handle<RectTransform> m_WindowContent;
@@ -67,6 +72,9 @@ private:
     int m_ClickCount = 0;
     Action m_OnOpenCall;
     bool m_StepStarted = false;
+    // Where the template puts the up and the down arrow.
+    Vec2 m_ArrowRest[2];
+    float m_RingRest = 0;
     // Where the drag of the step on screen begins and ends.
     Vec2 m_DragFrom, m_DragTo;
 };

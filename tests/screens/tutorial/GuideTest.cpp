@@ -149,6 +149,34 @@ TEST_F(GuideTest, OnlyATapOnTheTargetGoesThroughAndFiveMissesOfferTheSkip) {
     EXPECT_TRUE(StepUntil([] { return !UIManager::GetWindow("shop_wnd").empty(); }));
 }
 
+// The smallest box around an object of the interface, in the space of the world.
+std::pair<Vec3, Vec3> BoundsOf(const SceneObject& object) {
+    const std::array<Vec3, 4> corners = object.GetComponent<RectTransform>()->WorldCorners();
+    Vec3 low = corners[0], high = corners[0];
+    for (const Vec3& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return {low, high};
+}
+
+TEST_F(GuideTest, TheArrowAndTheRingLeaveTheButtonsLabelInSight) {
+    PointAt(0, "btnGetTower");
+    const auto [low, high] = BoundsOf(In(m_Hud, "btnGetTower"));
+    const SceneObject& arrow = In(Window(), "img_arrow2");
+    ASSERT_TRUE(arrow.IsActiveInScene());
+    const SceneObject& ring = In(Window(), "img_circle");
+    // Over a whole bounce the arrow stays beside the button, never on it, and the ring, however it shrinks, goes
+    // round the button's middle rather than across its label.
+    for (int look = 0; look < 12; ++look) {
+        const auto [arrowLow, arrowHigh] = BoundsOf(arrow);
+        EXPECT_TRUE(arrowLow.y >= high.y || arrowHigh.y <= low.y) << look;
+        const auto [ringLow, ringHigh] = BoundsOf(ring);
+        EXPECT_GE(ringHigh.y - ringLow.y, high.y - low.y) << look;
+        Wait(0.1);
+    }
+}
+
 TEST_F(GuideTest, SkippingEndsTheGroupFreesTheTowersAndLetsTheBattleGoOn) {
     TowerMover& mover = *TowerMover::Current();
     m_Guide.Test(1);

@@ -1,8 +1,14 @@
 #include "bake/checks/ContentChecks.h"
 
+#include "bake/checks/TableFile.h"
+#include "config/GlobalSetting.h"
+#include "config/Items.h"
 #include "config/store/Csv.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
+#include "framework/save/FuncId.h"
+#include "growth/pieces/PieceSlots.h"
+#include "meta/tasks/TaskManager.h"
 
 #include <cstdio>
 #include <map>
@@ -10,46 +16,6 @@
 
 namespace spire {
 namespace {
-
-// One table as written: its column names, and each row with the line that it stands on.
-struct Table {
-    struct Row {
-        int line;
-        TableCells cells;
-    };
-
-    std::string where;
-    std::vector<std::string> columns;
-    std::map<int, Row> rows;
-
-    const Row* Find(int id) const {
-        const auto row = rows.find(id);
-        return row == rows.end() ? nullptr : &row->second;
-    }
-};
-
-// Four header lines, then a row a line up to the first empty one, as the game reads them.
-Table ReadTable(const std::string& folder, std::string_view stem) {
-    Table table;
-    table.where = Format("content/tables/{0}.csv", stem);
-    const auto text = Files::Read(Files::Join(folder, Format("tables/{0}.csv", stem)));
-    if (!text)
-        throw Failure("{0}: {1}", table.where, text.Error());
-    const std::vector<std::string_view> lines = Split(*text, '\n');
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i].ends_with('\r') ? lines[i].substr(0, lines[i].size() - 1) : lines[i];
-        if (i == 1) {
-            table.columns = Csv::SplitLine(line);
-        } else if (i >= 4) {
-            if (line.empty())
-                break;
-            TableCells cells = Csv::SplitLine(line);
-            const int id = ParseNumber<int>(cells.at(0)).value_or(0);
-            table.rows[id] = {static_cast<int>(i + 1), std::move(cells)};
-        }
-    }
-    return table;
-}
 
 // What a cell, or a field of its records, names.
 enum class Kind {
@@ -124,11 +90,11 @@ constexpr Reference kReferences[] = {
     {"t_bullet", "t_hit_eff", "b"},
     {"t_elitelevelBean", "t_abname", "s"},
     {"t_elitelevelBean", "t_name", "t"},
-    {"t_elitelevelBean", "t_spaw_monster", "_m__p"},
+    {"t_elitelevelBean", "t_spaw_monster", "dmddpdd"},
     {"t_elitelevelBean", "t_boss_award", "b"},
     {"t_elitelevelBean", "t_award", "r"},
     {"t_elitelevelBean", "t_award_tech_1", "r"},
-    {"t_elitelevelBean", "t_use_towers", "w__o"},
+    {"t_elitelevelBean", "t_use_towers", "wddo"},
     {"t_elitelevelBean", "t_award_tech_2", "r"},
     {"t_elitelevelBean", "t_normal_stage", "n"},
     {"t_globalBean", "t_string", "b", 18, 18},
@@ -139,10 +105,10 @@ constexpr Reference kReferences[] = {
     {"t_itemBean", "t_icon", "b"},
     {"t_itemBean", "t_desc", "t"},
     {"t_itemBean", "t_eff_id", "x", 0, 0, 0, "t_type", "4"},
-    {"t_itemBean", "t_show_in_shop", "i_"},
+    {"t_itemBean", "t_show_in_shop", "id"},
     {"t_mapBean", "t_abname", "s"},
     {"t_mapBean", "t_name", "t"},
-    {"t_mapBean", "t_spaw_monster", "_m__p"},
+    {"t_mapBean", "t_spaw_monster", "dmddpdd"},
     {"t_mapBean", "t_boss_award", "b"},
     {"t_mapBean", "t_award", "r"},
     {"t_mapBean", "t_award_tech", "r"},
@@ -157,12 +123,12 @@ constexpr Reference kReferences[] = {
     {"t_monsterBean", "t_dead_eff", "b"},
     {"t_piecesBean", "t_id", "i", 0, 0, 100},
     {"t_piecesBean", "t_param1", "t"},
-    {"t_rewardBean", "t_fixed_reward", "i_"},
-    {"t_rewardBean", "t_reward_group1", "i__"},
-    {"t_rewardBean", "t_reward_group2", "i__"},
-    {"t_rewardBean", "t_reward_group3", "i__"},
-    {"t_shop", "t_goods", "i___i"},
-    {"t_signBean", "t_reward", "i_t"},
+    {"t_rewardBean", "t_fixed_reward", "id"},
+    {"t_rewardBean", "t_reward_group1", "idd"},
+    {"t_rewardBean", "t_reward_group2", "idd"},
+    {"t_rewardBean", "t_reward_group3", "idd"},
+    {"t_shop", "t_goods", "idddi"},
+    {"t_signBean", "t_reward", "idt"},
     {"t_skillBean", "t_effect_abname", "b"},
     {"t_skillBean", "t_skill_icon", "b"},
     {"t_skillBean", "t_skill_name", "t"},
@@ -236,6 +202,8 @@ public:
     void Run() {
         CheckTexts();
         CheckSounds();
+        CheckTasks();
+        CheckLessons();
         for (const auto& [stem, table] : m_Tables) {
             for (const auto& [id, row] : table.rows)
                 CheckRow(stem, table, id, row);
@@ -303,6 +271,295 @@ private:
         }
     }
 
+    // A cell as a whole number, if it is one.
+    static std::optional<int> Number(const Table& table, const Table::Row& row, std::string_view name) {
+        return ParseNumber<int>(Trim(Cell(table, row, name)));
+    }
+
+    const Table& Require(std::string_view stem) const {
+        if (const Table* table = TableOf(stem))
+            return *table;
+        throw Failure("content/tables/{0}.csv: the tutorial's lessons need this table", stem);
+    }
+
+    // Each condition reads the goal and this many fields after it.
+    using Condition = TaskManager::CONDITION_TYPE;
+    struct TaskRule {
+        Condition condition;
+        size_t fields;
+    };
+    static constexpr TaskRule kTaskRules[] = {
+        {Condition::OWER_ITEM_LEVEL_QUALITY, 2},
+        {Condition::OWER_TECH_LEVEL, 1},
+        {Condition::OPEN_BOX_QUALITY_COUNT, 1},
+        {Condition::OPEN_BOX_COUNT, 0},
+        {Condition::BATTLE_COST_GOLD, 0},
+        {Condition::BATTLE_BUY_TOWER, 0},
+        {Condition::BATTLE_TOWER_LEVELUP, 0},
+        {Condition::BATTLE_KILL_MONSTER, 1},
+        {Condition::BATTLE_USE_SKILL, 0},
+        {Condition::BATTLE_TOWER_AUTO_LEVELUP, 0},
+        {Condition::PASS_MAJOR_STAGE, 0},
+        {Condition::ELITE_STAGE_COUNT, 0},
+        {Condition::BATTLE_COUNT, 0},
+        {Condition::FAIL_COUNT, 0},
+        {Condition::WIN_MAJOR_COUNT, 0},
+        {Condition::PASS_ELITE_STAGE, 0},
+        {Condition::TOWER_START, 1},
+    };
+
+    // A task's goal and parameters: whole numbers that the game can reach.
+    void CheckTasks() const {
+        const Table* tasks = TableOf("t_taskBean");
+        if (!tasks)
+            return;
+        for (const auto& [id, row] : tasks->rows) {
+            const std::string_view type = Trim(Cell(*tasks, row, "t_condition_type"));
+            const int condition = ParseNumber<int>(type).value_or(-1);
+            const auto rule = std::ranges::find_if(kTaskRules, [condition](const TaskRule& known) {
+                return static_cast<int>(known.condition) == condition;
+            });
+            if (rule == std::end(kTaskRules))
+                throw Failure("{0}:{1}: t_condition_type: there is no condition {2}", tasks->where, row.line, type);
+            const std::string_view cell = Cell(*tasks, row, "t_paramter");
+            std::vector<int> values;
+            for (const std::string_view field : Split(cell, '|')) {
+                const std::optional<int> value = ParseNumber<int>(Trim(field));
+                if (!value)
+                    throw Failure("{0}:{1}: t_paramter: \"{2}\" is not a whole number", tasks->where, row.line, field);
+                values.push_back(*value);
+            }
+            std::string fault;
+            if (values.size() != rule->fields + 1)
+                fault = Format("condition {0} reads the goal and {1} more, not \"{2}\"", condition, rule->fields, cell);
+            else if (values[0] < 1)
+                fault = Format("a goal of {0} is met before the task begins", values[0]);
+            else
+                fault = TaskFault(rule->condition, values);
+            if (!fault.empty())
+                throw Failure("{0}:{1}: t_paramter: {2}", tasks->where, row.line, fault);
+        }
+    }
+
+    // Why a task of `condition` with these goal and parameters can never be finished; empty when it can.
+    std::string TaskFault(Condition condition, const std::vector<int>& values) const {
+        const int goal = values[0];
+        switch (condition) {
+        case Condition::OWER_ITEM_LEVEL_QUALITY:
+            if (!HasPiece(ItemType::x芯片, values[1], values[2]))
+                return Format("no chip of quality {0} or better reaches level {1}", values[2], values[1]);
+            break;
+        case Condition::OWER_TECH_LEVEL:
+            if (!HasPiece(ItemType::k科技, values[1], 0))
+                return Format("no tech piece reaches level {0}", values[1]);
+            break;
+        case Condition::OPEN_BOX_QUALITY_COUNT:
+            if (!HasPiece(ItemType::b宝箱, 0, values[1]))
+                return Format("no box is of quality {0} or better", values[1]);
+            break;
+        case Condition::BATTLE_KILL_MONSTER:
+            if (std::ranges::none_of(RowsOf("t_monsterBean"), [&](const auto& entry) {
+                    return Number(*TableOf("t_monsterBean"), entry.second, "t_monster_type") == values[1];
+                }))
+                return Format("no monster is of type {0}", values[1]);
+            break;
+        case Condition::PASS_MAJOR_STAGE:
+            // A stage counts as passed once the next is reached, so the last stage never counts.
+            if (!HasRow("t_mapBean", goal + 1))
+                return Format("{0} stages are never passed, since there is no stage {1} to reach", goal, goal + 1);
+            break;
+        case Condition::PASS_ELITE_STAGE:
+            if (!HasRow("t_elitelevelBean", goal))
+                return Format("there is no elite stage {0}", goal);
+            break;
+        case Condition::TOWER_START:
+            if (const int towers = TowersReaching(values[1]); towers < goal)
+                return Format("no more than {0} towers reach {1} stars", towers, values[1]);
+            break;
+        default:
+            break;
+        }
+        return "";
+    }
+
+    const std::map<int, Table::Row>& RowsOf(std::string_view stem) const {
+        static const std::map<int, Table::Row> kNoRows;
+        const Table* table = TableOf(stem);
+        return table ? table->rows : kNoRows;
+    }
+
+    // Whether an item of `kind` is of `quality` or better and has a row for `level` in the pieces' table.
+    bool HasPiece(ItemType kind, int level, int quality) const {
+        const Table* items = TableOf("t_itemBean");
+        return std::ranges::any_of(RowsOf("t_itemBean"), [&](const auto& entry) {
+            const auto& [id, row] = entry;
+            return Number(*items, row, "t_type") == static_cast<int>(kind) &&
+                   Number(*items, row, "t_quality").value_or(0) >= quality &&
+                   (level < 1 || HasRow("t_piecesBean", id * 100 + level));
+        });
+    }
+
+    // The towers that can be raised to `star`, one star-up row a star from the first.
+    int TowersReaching(int star) const {
+        return static_cast<int>(std::ranges::count_if(RowsOf("t_towerBean"), [&](const auto& entry) {
+            for (int before = 1; before < star; ++before) {
+                if (!HasRow("t_towerUpBean", entry.first * 100 + before))
+                    return false;
+            }
+            return true;
+        }));
+    }
+
+    // The reward that a list always gives: the fixed part of its first reward, by item.
+    std::pair<const Table::Row*, std::map<int, int>> FixedPart(std::string_view list) const {
+        const Table* rewards = TableOf("t_rewardBean");
+        const Table::Row* reward =
+            rewards ? rewards->Find(ParseNumber<int>(Trim(Split(list, '|')[0])).value_or(0)) : nullptr;
+        std::map<int, int> counts;
+        if (reward) {
+            for (const std::string_view record : Split(Cell(*rewards, *reward, "t_fixed_reward"), '|')) {
+                const std::vector<std::string_view> fields = Split(record, '+');
+                if (fields.size() >= 2)
+                    counts[ParseNumber<int>(Trim(fields[0])).value_or(0)] +=
+                        ParseNumber<int>(Trim(fields[1])).value_or(0);
+            }
+        }
+        return {reward, std::move(counts)};
+    }
+
+    // Whether the boss boxes of the stages before `stage` hold, for sure, an item that `fits`.
+    bool BossBoxesBefore(int stage, const std::function<bool(const Table&, const Table::Row&)>& fits) const {
+        const Table& stages = Require("t_mapBean");
+        const Table& items = Require("t_itemBean");
+        for (const auto& [id, row] : stages.rows) {
+            if (id >= stage || Trim(Cell(stages, row, "t_boss_award")).empty())
+                continue;
+            for (const auto& [item, count] : FixedPart(Cell(stages, row, "t_award")).second) {
+                if (const Table::Row* found = items.Find(item); found && count > 0 && fits(items, *found))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // What the tutorial's lessons take from the content, so that each finds what it points at.
+    void CheckLessons() const {
+        if (!TableOf("t_guideBean"))
+            return;
+        CheckBigBox();
+        CheckPieceLessons();
+    }
+
+    // The shop's lesson opens the big box, the third of the box section, for free; the next lesson spends what it
+    // holds on the first star-up of the first tower.
+    void CheckBigBox() const {
+        const Table& shop = Require("t_shop");
+        std::map<int, std::vector<const Table::Row*>> boxes;
+        for (const auto& [id, row] : shop.rows) {
+            if (Number(shop, row, "t_type") == 1)
+                boxes[Number(shop, row, "t_order").value_or(0)].push_back(&row);
+        }
+        if (boxes.size() < 3)
+            throw Failure("{0}: the box section has no third place, for the big box that the tutorial opens",
+                          shop.where);
+        for (const Table::Row* goods : std::next(boxes.begin(), 2)->second) {
+            const std::vector<std::string_view> fields = Split(Cell(shop, *goods, "t_goods"), '+');
+            const int item = ParseNumber<int>(Trim(fields[0])).value_or(0);
+            const std::optional<int> price = fields.size() > 3 ? ParseNumber<int>(Trim(fields[3])) : std::nullopt;
+            if (Number(shop, *goods, "t_free_time").value_or(-1) < 0 && price != 0)
+                throw Failure("{0}:{1}: goods {2} is the big box, which the tutorial opens for free, and it is never "
+                              "free",
+                              shop.where, goods->line, goods->cells[0]);
+            CheckStarUpBox(shop, *goods, item);
+        }
+    }
+
+    void CheckStarUpBox(const Table& shop, const Table::Row& goods, int itemId) const {
+        const Table& items = Require("t_itemBean");
+        const Table& boxes = Require("t_boxBean");
+        const Table::Row* item = items.Find(itemId);
+        const Table::Row* box = item && Number(items, *item, "t_type") == static_cast<int>(ItemType::b宝箱)
+                                    ? boxes.Find(Number(items, *item, "t_eff_id").value_or(0))
+                                    : nullptr;
+        if (!box)
+            throw Failure("{0}:{1}: goods {2} is the big box, and item {3} is no box", shop.where, goods.line,
+                          goods.cells[0], itemId);
+        const Table& ups = Require("t_towerUpBean");
+        const int first = ItemId::kFirstTower * 100 + kFirstTowerStar;
+        const Table::Row* up = ups.Find(first);
+        if (!up)
+            throw Failure("{0}: there is no row {1}, for the tutorial's star-up of tower {2}", ups.where, first,
+                          ItemId::kFirstTower);
+        const int cards = Number(ups, *up, "t_tower_use").value_or(0);
+        const int supplies = Number(ups, *up, "t_tower_money").value_or(0);
+        for (const std::string_view column : {"t_award", "t_award_tech"}) {
+            const std::string_view list = Cell(boxes, *box, column);
+            if (Trim(list).empty())
+                continue;
+            auto [reward, counts] = FixedPart(list);
+            if (reward && counts[ItemId::kFirstTower] >= cards && counts[ItemId::kSupplies] >= supplies)
+                continue;
+            throw Failure("{0}:{1}: {2}: the big box always gives {3} cards of tower {4} and {5} supplies, and the "
+                          "tutorial's star-up of it takes {6} and {7}",
+                          boxes.where, box->line, column, counts[ItemId::kFirstTower], ItemId::kFirstTower,
+                          counts[ItemId::kSupplies], cards, supplies);
+        }
+    }
+
+    // The tech board's lesson fits a tech piece into the cell it points at, as soon as the board opens; the chips'
+    // lesson, which can come from then on, fits a chip into the first tower's first slot, which the star-up opened.
+    void CheckPieceLessons() const {
+        const Table& stages = Require("t_mapBean");
+        const auto opens = std::ranges::find_if(stages.rows, [&](const auto& entry) {
+            const std::string_view features = Cell(stages, entry.second, "t_active_func");
+            return std::ranges::any_of(Split(features, '+'), [](std::string_view feature) {
+                return ParseNumber<int>(Trim(feature)) == static_cast<int>(FuncId::科技);
+            });
+        });
+        if (opens == stages.rows.end())
+            return;
+        const int stage = opens->first;
+        const Table& settings = Require("t_globalBean");
+        const Table::Row* cells = settings.Find(Global::kTechCellStages.Id());
+        const std::vector<std::string_view> after =
+            cells ? Split(Cell(settings, *cells, "t_string"), '+') : std::vector<std::string_view>{};
+        const size_t cell = static_cast<size_t>(kTechLessonCell);
+        const std::optional<int> passed = cell < after.size() ? ParseNumber<int>(Trim(after[cell])) : std::nullopt;
+        if (!passed || *passed >= stage)
+            throw Failure("{0}:{1}: setting {2} keeps cell {3} of the tech board shut at stage {4}, which opens the "
+                          "board and its lesson",
+                          settings.where, cells ? cells->line : 0, Global::kTechCellStages.Id(), cell, stage);
+        const int subType = TechBoard::kCellTypes.at(cell);
+        if (!BossBoxesBefore(stage, [subType](const Table& items, const Table::Row& item) {
+                return Number(items, item, "t_type") == static_cast<int>(ItemType::k科技) &&
+                       Number(items, item, "t_child_type") == subType;
+            }))
+            throw Failure("{0}:{1}: stage {2} opens the tech board, and no boss box before it holds a tech piece of "
+                          "sub-type {3} for the lesson's cell",
+                          stages.where, opens->second.line, stage, subType);
+
+        const Table::Row* slot = settings.Find(Global::kChipSlotStars[0].Id());
+        const int stars = slot ? Number(settings, *slot, "t_int").value_or(0) : 0;
+        if (!slot || stars < 1 || stars > kFirstTowerStar + 1)
+            throw Failure("{0}:{1}: setting {2} opens the first chip slot at {3} stars, and the tutorial's star-up "
+                          "raises tower {4} to {5}",
+                          settings.where, slot ? slot->line : 0, Global::kChipSlotStars[0].Id(), stars,
+                          ItemId::kFirstTower, kFirstTowerStar + 1);
+        const std::string towerType = std::to_string(ItemId::kFirstTower / 1000 - 1);
+        if (!BossBoxesBefore(stage, [&towerType](const Table& items, const Table::Row& item) {
+                return Number(items, item, "t_type") == static_cast<int>(ItemType::x芯片) &&
+                       Cell(items, item, "t_pieces_suit_tower").find(towerType) != std::string_view::npos;
+            }))
+            throw Failure("{0}:{1}: no boss box before stage {2} holds a chip that fits tower {3}, for the chips' "
+                          "lesson",
+                          stages.where, opens->second.line, stage, ItemId::kFirstTower);
+    }
+
+    // A new save's first tower has one star, which its lesson raises once.
+    static constexpr int kFirstTowerStar = 1;
+    // The cell that the tech board's lesson points at.
+    static constexpr int kTechLessonCell = 4;
+
     void CheckRow(std::string_view stem, const Table& table, int id, const Table::Row& row) {
         m_Scene = nullptr;
         // The scene first, since paths and positions are those of the row's scene.
@@ -327,11 +584,7 @@ private:
     }
 
     static std::string_view Cell(const Table& table, const Table::Row& row, std::string_view name) {
-        const auto column = std::ranges::find(table.columns, name);
-        if (column == table.columns.end())
-            throw Failure("{0}:2: there is no column {1}", table.where, name);
-        const size_t index = static_cast<size_t>(column - table.columns.begin());
-        return index < row.cells.size() ? std::string_view(row.cells[index]) : std::string_view();
+        return table.Cell(row, name);
     }
 
     void CheckCell(const Table& table, const Table::Row& row, const Reference& reference, std::string_view cell) {

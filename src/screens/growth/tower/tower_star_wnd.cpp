@@ -82,7 +82,10 @@ void tower_star_wnd::OnOpen() {
     ItemLooks::SetIcon(*this, m_View.m_imgHead, m_Cfg->t_icon);
     Refresh();
     RenderAPI::SetText(m_View.m_txtDesc, ReplaceAll(RenderAPI::GetTextByLanId(m_Cfg->t_des), "\\n", "\n"));
-    GuideSteps::PointAtShown(602, m_View.m_btnUpStar, false);
+    // Without the cards for it (the shop's lesson skipped, the box's cards spent), the star-up lesson ends here.
+    if (!GuideSteps::PointAtShown(602, m_View.m_btnUpStar, false) && m_View.m_btnUpStar &&
+        !m_View.m_btnUpStar->GetObject().IsActive())
+        GuideSteps::EndGroupOf(602);
 }
 
 void tower_star_wnd::OnClose() {
