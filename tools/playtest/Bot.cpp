@@ -145,6 +145,11 @@ void CollectShown(SceneObject& root, std::string_view field, std::vector<Compone
     });
 }
 
+// Whether `known` refers to `window`; never to one made since `known`'s window was destroyed.
+bool IsSame(const std::weak_ptr<const UIAbstract>& known, const WindowPtr& window) {
+    return !known.owner_before(window) && !window.owner_before(known);
+}
+
 // Whether the object below `root` by that name is shown.
 bool IsObjectShown(SceneObject& root, std::string_view name) {
     bool shown = false;
@@ -289,9 +294,9 @@ private:
                 std::ranges::find(kBattleWindows, window->GetWindowName()) != std::end(kBattleWindows) ||
                 std::ranges::find(staying, window->GetWindowName()) != staying.end())
                 continue;
-            if (window->GetWindowName() == "shop_confirm_wnd" && m_Confirmed != window.get()) {
+            if (window->GetWindowName() == "shop_confirm_wnd" && !IsSame(m_Confirmed, window)) {
                 // A purchase that the bot began is confirmed once; when it cannot be paid for, the window is closed.
-                m_Confirmed = window.get();
+                m_Confirmed = window;
                 for (const std::string_view pay : {"shop_confirm_wnd/m_free_btn", "shop_confirm_wnd/m_buy_icon"}) {
                     try {
                         m_Script.Tap(pay);
@@ -308,7 +313,7 @@ private:
             bool named = false;
             std::vector<SceneObject*> buttons = GoOnButtons(*window->GetWindowObj(), named);
             if (named) {
-                TapPopup(*window, buttons);
+                TapPopup(window, buttons);
                 return true;
             }
             if (!unnamed && !buttons.empty()) {
@@ -318,13 +323,14 @@ private:
         }
         if (!unnamed)
             return false;
-        TapPopup(*unnamed, unnamedButtons);
+        TapPopup(unnamed, unnamedButtons);
         return true;
     }
 
     // A window that stays after its best button has been tapped gets the next one, as a person tries.
-    void TapPopup(const UIAbstract& window, const std::vector<SceneObject*>& buttons) {
-        int& taps = m_PopupTaps[&window];
+    void TapPopup(const WindowPtr& window, const std::vector<SceneObject*>& buttons) {
+        std::erase_if(m_PopupTaps, [](const auto& popup) { return popup.first.expired(); });
+        int& taps = m_PopupTaps[window];
         try {
             m_Script.TapObject(*buttons[static_cast<size_t>(taps++ / kTapsPerButton) % buttons.size()]);
         } catch (const Failure&) {
@@ -945,12 +951,13 @@ private:
     double m_LastGrowth = 0;
     double m_LastResearch = 0;
     double m_LastClaim = 0;
-    // Taps so far on each window that has popped up, to be compared only.
-    std::map<const UIAbstract*, int> m_PopupTaps;
+    // Taps so far on each window that has popped up. A window is known by a weak reference, which keeps a later
+    // window from taking its place: one made where a closed one lay in memory is another window to the bot.
+    std::map<std::weak_ptr<const UIAbstract>, int, std::owner_less<>> m_PopupTaps;
     // When the banner of the running stage was last seen.
     double m_StageBegan = -kVisitTime;
-    // The confirmation of a purchase that has been answered, to be compared only.
-    const UIAbstract* m_Confirmed = nullptr;
+    // The confirmation of a purchase that has been answered.
+    std::weak_ptr<const UIAbstract> m_Confirmed;
     bool m_ResultSeen = false;
     const bool m_BuildsNothing;
 };
