@@ -5,6 +5,7 @@
 #include "battle/towers/Tower.h"
 #include "engine/core/Format.h"
 #include "engine/io/Json.h"
+#include "engine/io/Preferences.h"
 #include "growth/pieces/PieceSlots.h"
 #include "screens/tutorial/GuideManager.h"
 
@@ -85,6 +86,19 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     const BagManager::Item piece = TechBoard::OnCell(4);
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->m_CfgId, 5016);
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
+}
+
+// With gold to spare, every position soon holds a tower and nothing pairs: the bot sells the weakest waiting one to
+// buy another, and plays on.
+TEST(SellingBotTest, MakesRoomOnceEveryPositionIsTaken) {
+    NewGame game(false);
+    Driver& driver = game.driver;
+    Script& script = game.script;
+    script.RunLine("send AddItem 9001 100000000");
+    ASSERT_EQ(Preferences::GetInt("back_area"), 0);
+    script.RunLine("bot 8");
+    EXPECT_EQ(Preferences::GetInt("back_area"), 1);
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }
 

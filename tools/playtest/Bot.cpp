@@ -188,7 +188,8 @@ public:
         while (!IsShown("elite_stage_select_wnd")) {
             if (BattleManager::m_BattleType != BattleType::Elite && !IsShown("battle_result_wnd"))
                 throw Failure("there is no elite battle");
-            if (!(WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy()))
+            if (!(WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy() ||
+                  Sell()))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kEliteStageLimit)
                 throw Failure("the elite stage has not ended after {0} minutes", kEliteStageLimit / 60);
@@ -233,7 +234,7 @@ private:
         if (m_BuildsNothing)
             return WaitInLessons() || MoveOn();
         return WaitInLessons() || MoveOn() || Claim() || Visit() || Boost() || UseSkill() || Buy() || Merge() ||
-               Deploy() || FightBoss();
+               Deploy() || Sell() || FightBoss();
     }
 
     // Writes down the result on the screen, once; false, as it leaves the bot free to act.
@@ -425,14 +426,41 @@ private:
         }
     }
 
+    static int64_t Purse() {
+        return BattleManager::m_BattleType == BattleType::Elite ? Battle().m_EliteMoney : Battle().m_Money;
+    }
+
     bool Buy() {
-        if (!BattleManager::m_Battle->IsBattleStart() || Free(Type::IdleArea).empty())
-            return false;
-        const int64_t purse =
-            BattleManager::m_BattleType == BattleType::Elite ? Battle().m_EliteMoney : Battle().m_Money;
-        if (purse < Tower::GetCost())
+        if (!BattleManager::m_Battle->IsBattleStart() || Free(Type::IdleArea).empty() || Purse() < Tower::GetCost())
             return false;
         m_Script.RunLine("tap battle_main_wnd/m_btnGetTower");
+        return true;
+    }
+
+    // With every position taken and nothing to merge or deploy, gold that would lie unspent makes room instead: the
+    // weakest waiting tower goes down the hatch, so that the next one bought may pair with another. Only while a
+    // tower of the build level stands for the new one to pair with, as a new tower comes at that level; the special
+    // tower that has nothing left to raise goes first.
+    bool Sell() {
+        if (!BattleManager::m_Battle->IsBattleStart() || !Taught(kFirstGroupAfterLessons) ||
+            !Free(Type::IdleArea).empty() || !Free(Type::FightArea).empty() || Purse() < Tower::GetCost())
+            return false;
+        const PlacementArea* hatch = Placement().GetBackArea();
+        const std::vector<Tower*> waiting = Standing(Type::IdleArea);
+        if (!hatch || waiting.empty())
+            return false;
+        const auto weakness = [](const Tower* tower) { return std::pair(!tower->IsSpecialTower(), tower->GetLevel()); };
+        const Tower* weakest = *std::ranges::min_element(waiting, {}, weakness);
+        std::vector<Tower*> others = Standing(Type::FightArea);
+        others.insert(others.end(), waiting.begin(), waiting.end());
+        // The level that a new tower comes at.
+        const int buildLevel = BattleManager::m_Battle->GetInputMessages().m_TowerResearch.m_TowerBuildLevel;
+        const bool pairable = std::ranges::any_of(others, [&](const Tower* other) {
+            return other != weakest && !other->IsSpecialTower() && other->GetLevel() <= buildLevel;
+        });
+        if (!weakest->IsSpecialTower() && !pairable)
+            return false;
+        Drag(*weakest, *hatch);
         return true;
     }
 
