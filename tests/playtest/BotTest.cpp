@@ -70,7 +70,7 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     NewGame game(false);
     Driver& driver = game.driver;
     Script& script = game.script;
-    for (const std::string_view gift : {"1001 40", "1002 60", "9003 200000", "5016 1"})
+    for (const std::string_view gift : {"1001 40", "1002 60", "9003 200000", "5016 1", "100001 50"})
         script.RunLine(Format("send AddItem {0}", gift));
     script.RunLine("bot 18");
 
@@ -86,6 +86,7 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     const BagManager::Item piece = TechBoard::OnCell(4);
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->m_CfgId, 5016);
+    EXPECT_GT(BattleManager::GetSave()->m_TowerResearch.m_IdleAreaCount, 0);
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }
 
