@@ -103,12 +103,15 @@ TEST(SellingBotTest, MakesRoomOnceEveryPositionIsTaken) {
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }
 
-// With the tutorial on, the bot does what the pointer shows through every lesson, and plays on between them.
+// With the tutorial on, the bot does what the pointer shows through every lesson, and plays on between them, using
+// what the lessons gave.
 TEST(GuidedBotTest, FollowsEveryLessonOfTheTutorial) {
     NewGame game(true);
     Driver& driver = game.driver;
     Script& script = game.script;
     script.RunLine("bot 30");
+    // The auto-merge, ready again a minute after its lesson, is either running or cooling down from the bot's tap.
+    EXPECT_TRUE(Battle().m_AutoTowerLeftTime > 0 || Battle().m_AutoTowerCooldownTime > 0);
     EXPECT_EQ(BattleManager::GetSave()->m_BaseData.m_GuideGroup, GuideManager::kEndGroup);
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }

@@ -41,6 +41,7 @@ constexpr int kFirstGroupAfterLessons = 3;
 constexpr int kDoubleGoldLesson = 3;
 constexpr int kShopLesson = 5;
 constexpr int kStarLesson = 6;
+constexpr int kAutoMergeLesson = 7;
 constexpr int kSpeedLesson = 8;
 constexpr int kSignInLesson = 9;
 constexpr int kSkillLesson = 10;
@@ -380,7 +381,7 @@ private:
         return towers;
     }
 
-    // Double speed and double gold, whenever they are open and neither running nor cooling down.
+    // Double speed, double gold and the auto-merge, whenever they are open and neither running nor cooling down.
     bool Boost() {
         if (BattleManager::m_BattleType != BattleType::Normal || !BattleManager::m_Battle->IsBattleStart() ||
             !IsShown("battle_main_wnd"))
@@ -397,6 +398,8 @@ private:
              "battle_main_wnd/m_btnFightSpeed"},
             {FuncId::金币, kDoubleGoldLesson, battle.m_DoubleMoneyLeftTime, battle.m_DoubleMoneyCooldownTime,
              "battle_main_wnd/m_btnGain"},
+            {FuncId::自动合成, kAutoMergeLesson, Tower::GetAutoTowerTimeLeft(), battle.m_AutoTowerCooldownTime,
+             "battle_main_wnd/m_btnAuto"},
         };
         for (const auto& booster : boosters) {
             if (!func_open_wnd::IsOpenFunc(booster.func) || !Taught(booster.lesson) || booster.left > 0 ||
