@@ -208,6 +208,7 @@ public:
             if (Time() - start > kTapThroughLimit)
                 throw Failure("gave up waiting for {0} over {1}", what, ShownWindows());
         }
+        ForgetClosed();
     }
 
     static std::string ShownWindows() {
@@ -285,13 +286,25 @@ private:
         return true;
     }
 
-    // Also leaves the windows named in `staying`. The newest window comes first, as it lies on top of those below it
-    // and takes the touches; one with no button named to go on with, such as a page inside a frame, comes after
-    // those that have one, as the frame's own button closes it.
+    // The open windows, the one on top first: by layer, and within a layer as they are stacked. A window that the
+    // game opens again from its cache keeps its old place among the opened ones, so that order is not the stacking.
+    static std::vector<WindowPtr> TopFirst() {
+        std::vector<WindowPtr> windows;
+        for (int layer = static_cast<int>(WindowLayer::Count); layer-- > 0;) {
+            const std::vector<WindowPtr>& stacked = UIManager::GetWindowsByLayer(static_cast<WindowLayer>(layer));
+            windows.insert(windows.end(), stacked.rbegin(), stacked.rend());
+        }
+        return windows;
+    }
+
+    // Also leaves the windows named in `staying`. The window on top comes first, as it takes the touches; one with no
+    // button named to go on with, such as a page inside a frame, comes after those that have one, as the frame's own
+    // button closes it.
     bool DismissPopups(std::span<const std::string_view> staying = {}) {
+        ForgetClosed();
         WindowPtr unnamed;
         std::vector<SceneObject*> unnamedButtons;
-        for (const WindowPtr& window : UIManager::GetOpenedList() | std::views::reverse) {
+        for (const WindowPtr& window : TopFirst()) {
             if (!window->IsShown() ||
                 std::ranges::find(kBattleWindows, window->GetWindowName()) != std::end(kBattleWindows) ||
                 std::ranges::find(staying, window->GetWindowName()) != staying.end())
@@ -329,9 +342,20 @@ private:
         return true;
     }
 
+    // The game keeps a closed window to show it again: shown again, it is a new popup, and a confirmation shown
+    // again asks about a new purchase.
+    void ForgetClosed() {
+        const auto closed = [](const std::weak_ptr<const UIAbstract>& known) {
+            const std::shared_ptr<const UIAbstract> window = known.lock();
+            return !window || !window->IsShown();
+        };
+        std::erase_if(m_PopupTaps, [&closed](const auto& popup) { return closed(popup.first); });
+        if (closed(m_Confirmed))
+            m_Confirmed.reset();
+    }
+
     // A window that stays after its best button has been tapped gets the next one, as a person tries.
     void TapPopup(const WindowPtr& window, const std::vector<SceneObject*>& buttons) {
-        std::erase_if(m_PopupTaps, [](const auto& popup) { return popup.first.expired(); });
         int& taps = m_PopupTaps[window];
         try {
             m_Script.TapObject(*buttons[static_cast<size_t>(taps++ / kTapsPerButton) % buttons.size()]);
