@@ -67,14 +67,14 @@ TEST_P(BotTest, PlaysThroughTheFirstBossWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BotTest, testing::Values(20, 55, 144));
 
-// Given the cards to grow a second tower of the first type past the first, a tech piece, the material of an idle
-// position and diamonds, the bot deploys the stronger tower, puts the piece on the tech board once the board opens,
-// opens an idle position, and buys supplies for diamonds.
+// Given the cards to grow a second tower of the first type past the first, three tech pieces, the material of an
+// idle position and diamonds, the bot deploys the stronger tower, puts a piece on the tech board once the board opens
+// and feeds it the other two, opens an idle position, and buys supplies for diamonds.
 TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     NewGame game(false);
     Driver& driver = game.driver;
     Script& script = game.script;
-    for (const std::string_view gift : {"1001 40", "1002 60", "9003 200000", "5016 1", "100001 50", "9002 5000"})
+    for (const std::string_view gift : {"1001 40", "1002 60", "9003 200000", "5016 3", "100001 50", "9002 5000"})
         script.RunLine(Format("send AddItem {0}", gift));
     script.RunLine("bot 18");
 
@@ -90,6 +90,9 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     const BagManager::Item piece = TechBoard::OnCell(4);
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->m_CfgId, 5016);
+    // The two spare pieces have been fed to it.
+    EXPECT_GT(piece->m_Level, 1);
+    EXPECT_TRUE(BagManager::GetItems(ItemType::k科技).empty());
     EXPECT_GT(BattleManager::GetSave()->m_TowerResearch.m_IdleAreaCount, 0);
     // Goods of the supplies' section with a daily limit have been bought.
     int bought = 0;

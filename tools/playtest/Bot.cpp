@@ -793,7 +793,8 @@ private:
         return std::pair(*type, record);
     }
 
-    // Fills each open, empty chip slot on show with the first chip that fits it.
+    // Fills each open, empty chip slot on show with the first chip that fits it, and feeds the spare ones to a chip
+    // on show.
     void EquipChips() {
         if (!Taught(kChipLesson))
             return;
@@ -808,6 +809,50 @@ private:
                 return slots;
             },
             "tower_pieces_equip_wnd", kEquipping, kGrowthWindows);
+        constexpr std::string_view kChoosing[] = {"full_window_wnd", "tower_growup_wnd", "tower_pieces_selop_wnd"};
+        StrengthenPieces(Filled("tower_growup_wnd", "m_btnPieces", "m_piecesType"), "tower_pieces_selop_wnd",
+                         "tower_pieces_equip_wnd", kChoosing, kEquipping, kGrowthWindows);
+    }
+
+    // The buttons bound to `button` of the shown cells of `window` whose control bound to `mark` is shown: the slots
+    // that hold a piece.
+    static std::vector<SceneObject*> Filled(std::string_view window, std::string_view button, std::string_view mark) {
+        std::vector<SceneObject*> filled;
+        for (const ComponentBridge* slot : Shown(window, mark)) {
+            if (const Component* control = slot->FindControl(button); control && control->GetObject().IsActiveInScene())
+                filled.push_back(&control->GetObject());
+        }
+        return filled;
+    }
+
+    // Feeds the spare pieces of the bag to the pieces on `filled` slots, the first slot first: a tap on the slot
+    // opens its detail window `detail`, whose button opens the equipment window `equip` with the pieces to feed;
+    // each is marked, and paid in. `choosing` and `feeding` are the windows of the two steps, `staying` those left.
+    void StrengthenPieces(const std::vector<SceneObject*>& filled, std::string_view detail, std::string_view equip,
+                          std::span<const std::string_view> choosing, std::span<const std::string_view> feeding,
+                          std::span<const std::string_view> staying) {
+        for (SceneObject* slot : filled) {
+            try {
+                m_Script.TapObject(*slot);
+                m_Driver.WaitUntil([detail] { return IsShown(detail); }, kOpeningTime, detail);
+                m_Script.Tap(Format("{0}/m_btnOK", detail));
+                m_Driver.WaitUntil([equip] { return IsShown(equip); }, kOpeningTime, equip);
+            } catch (const Failure&) {
+                TapThrough([choosing] { return !OpensAbove(choosing); }, detail, choosing);
+                Close(Format("{0}/m_btnClose", detail), detail, staying);
+                continue;
+            }
+            const bool spare = !Shown(equip, "m_btnChoose").empty();
+            if (spare) {
+                TapEvery(equip, "m_btnChoose", feeding);
+                m_Script.Tap(Format("{0}/m_btnOK", equip));
+            }
+            TapThrough([feeding] { return !OpensAbove(feeding); }, equip, feeding);
+            Close(Format("{0}/m_btnClose", equip), equip, staying);
+            // Every spare piece has gone into this one.
+            if (spare)
+                return;
+        }
     }
 
     // Taps each slot that `emptySlots` finds once, and in the equipment window `equip` that it opens, the first
@@ -868,7 +913,8 @@ private:
     // The growth window and the tech board take turns, as only one visit fits between the fights of a stage.
     bool Visit() { return m_LastResearch < m_LastGrowth ? Research() || Grow() : Grow() || Research(); }
 
-    // Now and then, on the tech board, fills each open and empty cell with the first tech piece that fits it.
+    // Now and then, on the tech board, fills each open and empty cell with the first tech piece that fits it, and
+    // feeds the spare ones to a piece on the board.
     bool Research() {
         if (Time() - m_LastResearch < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights() ||
             !Taught(kTechLesson) || !Open("battle_stage_wnd/m_btnKeJi", "keji_wnd"))
@@ -886,6 +932,9 @@ private:
                 return cells;
             },
             "keji_pieces_equip_wnd", kEquipping, kBoard);
+        constexpr std::string_view kChoosing[] = {"keji_wnd", "keji_pieces_selop_wnd"};
+        StrengthenPieces(Filled("keji_wnd", "m_btnClick", "m_imgIcon"), "keji_pieces_selop_wnd",
+                         "keji_pieces_equip_wnd", kChoosing, kEquipping, kBoard);
         Close("keji_wnd/m_btnClose", "keji_wnd", {});
         return true;
     }
