@@ -23,8 +23,10 @@ import csv
 import io
 import json
 import os
+import sys
 
 TABLES = "content/tables"
+MOST_HEALTH = 2**31 - 1
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -165,6 +167,11 @@ def generate_health(knobs, board):
             row[spawn] = stretch_spawns(row[spawn], stretch)
         target = board[stage] * fire_seconds(knobs, stage, bosses)
         factor = target / spawn_health(row[spawn])
+        # A spawn record's health is a 32-bit number: a stage that would pass it keeps its monsters' shares below.
+        strongest = max(float(record.split("+")[5]) for record in row[spawn].split("|"))
+        if strongest * factor > MOST_HEALTH:
+            print(f"stage {stage}: health held at {MOST_HEALTH} for its strongest monster", file=sys.stderr)
+            factor = MOST_HEALTH / strongest
         # Health rounded to whole points is left alone, so that running again changes nothing.
         if abs(factor - 1) > 0.001:
             row[spawn] = scale_spawns(row[spawn], factor)

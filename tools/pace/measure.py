@@ -3,7 +3,7 @@
 
     tools/pace/measure.py [--seeds 1 2 3] [--playtest build/bin/playtest] [--into tools/pace/board.csv]
 
-The bot plays a new save stage by stage (`bot N`, then `state`), and on its arrival at each stage the board is read
+The bot plays a new save stage by stage, following the tutorial first as a new player does, (`bot N`, then `state`), and on its arrival at each stage the board is read
 from the save: its fighting towers' damage a second, by the towers' own formula of star and level (without pieces,
 tech, masters or criticals, which the ratio below takes in), the build level, the gold and supplies on hand. Beside
 it stands what the stage asks: its monsters' total health and the seconds of the board's whole fire that it takes,
@@ -66,6 +66,7 @@ def main():
     parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
     parser.add_argument("--playtest", default="build/bin/playtest")
     parser.add_argument("--now", type=int, default=1798500000)
+    parser.add_argument("--no-tutorial", action="store_true", help="measure a player who skips the tutorial")
     parser.add_argument("--into", help="a model to bring halfway (geometrically) towards this measure, in place")
     args = parser.parse_args()
     stages = read_table("t_mapBean")
@@ -116,7 +117,8 @@ def play(args, seed, last):
     script = "enter\n" + "".join(f"bot {stage}\nstate\n" for stage in range(2, last + 1))
     with tempfile.TemporaryDirectory() as data:
         played = subprocess.run(
-            ["nice", args.playtest, "--no-tutorial", "--seed", str(seed), "--now", str(args.now), "--data-dir", data],
+            ["nice", args.playtest, "--seed", str(seed), "--now", str(args.now), "--data-dir", data]
+            + (["--no-tutorial"] if args.no_tutorial else []),
             input=script, capture_output=True, text=True, check=False)
     by_stage = {}
     for line in played.stdout.splitlines():

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints the bot's curve as docs/curve.md shows it: a row a stage, over seeds 1 to 3, the normal stages from a new save
 # and then every elite stage, which the bot plays a day's tickets at a time, coming back each day.
+# The bot follows the tutorial first, as a new player does.
 # Run from the top of the checkout after a release build and a bake: tools/playtest/curve.sh > /tmp/curve.md
 set -euo pipefail
 
@@ -14,11 +15,11 @@ play_seed() {
     local seed=$1 data=$work/data$seed now=$start
     mkdir -p "$data"
     printf 'enter\nbot all\nbot elites\ncurve\n' |
-        "$playtest" --no-tutorial --seed "$seed" --now "$now" --data-dir "$data" >"$work/curve$seed" 2>>"$work/log$seed"
+        "$playtest" --seed "$seed" --now "$now" --data-dir "$data" >"$work/curve$seed" 2>>"$work/log$seed"
     for ((day = 1; day < days; ++day)); do
         now=$((now + 24 * 60 * 60))
         printf 'enter\nbot elites\ncurve\n' |
-            "$playtest" --no-tutorial --seed "$seed" --now "$now" --data-dir "$data" 2>>"$work/log$seed" |
+            "$playtest" --seed "$seed" --now "$now" --data-dir "$data" 2>>"$work/log$seed" |
             grep '^elite' >>"$work/curve$seed" || true
     done
 }

@@ -66,20 +66,23 @@ float guide_wnd::FitRing(Vec2 control) {
     RectTransform* rect = ring ? RectOf(&ring->GetObject()) : nullptr;
     if (!rect)
         return 0;
-    // Around the whole control, so that its label shows inside the ring.
-    const float size = std::max(m_RingRest, std::max(control.x, control.y) + 2 * kArrowGap);
+    // Around the whole control, corners and all, so that its label shows inside the ring.
+    const float size = std::max(m_RingRest, std::hypot(control.x, control.y) + 2 * kArrowGap);
     rect->SetSizeDelta({size, size});
     return size;
 }
 
 float guide_wnd::NoteHeight(const t_guideBeanHF& cfg, bool click) const {
     const auto y = static_cast<float>(cfg.t_desc_y);
-    const RectTransform* arrow = m_View.m_img_arrow2 ? RectOf(&m_View.m_img_arrow2->GetObject()) : nullptr;
+    // The note stands beyond the arrow on the arrow's side of the control.
+    const bool above = cfg.t_arrow_type == 1;
+    ZUIImage* image = above ? m_View.m_img_arrow2.Get() : m_View.m_img_arrow.Get();
+    const RectTransform* arrow = image ? RectOf(&image->GetObject()) : nullptr;
     const RectTransform* note = m_View.m_imgDesc ? RectOf(&m_View.m_imgDesc->GetObject()) : nullptr;
-    if (!click || cfg.t_arrow_type != 1 || y <= 0 || !arrow || !note)
+    if (!click || (cfg.t_arrow_type != 0 && !above) || (above ? y <= 0 : y >= 0) || !arrow || !note)
         return y;
-    // A note above the control stands above its arrow too.
-    return std::max(y, arrow->AnchoredPosition().y + arrow->Size().y / 2 + note->Size().y / 2 + kArrowGap);
+    const float clear = std::abs(arrow->AnchoredPosition().y) + arrow->Size().y / 2 + note->Size().y / 2 + kArrowGap;
+    return above ? std::max(y, clear) : std::min(y, -clear);
 }
 
 void guide_wnd::OnInitComponent() {
