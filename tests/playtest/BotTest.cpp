@@ -105,6 +105,22 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }
 
+// The growth window shows only its first rows at once: the bot scrolls down to the last tower type and grows it too.
+TEST(GrowingBotTest, GrowsTheTowerTypeBelowTheScreensEdge) {
+    NewGame game(false);
+    Driver& driver = game.driver;
+    Script& script = game.script;
+    // A launcher of one star, as a stage that unlocks one leaves it, and the cards and supplies for its next stars.
+    auto launcher = std::make_shared<Save_TowerLevelInfo>(
+        Save_TowerLevelInfo{.m_Level = 1, .m_CfgId = 4001, .m_Active = 1, .m_Star = 1});
+    BattleManager::GetSave()->m_CardData.m_TowerLevelInfo.emplace(4001, launcher);
+    for (const std::string_view gift : {"4001 40", "9003 200000"})
+        script.RunLine(Format("send AddItem {0}", gift));
+    script.RunLine("bot 10");
+    EXPECT_GT(launcher->m_Star, 1);
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
+}
+
 // With gold to spare, every position soon holds a tower and nothing pairs: the bot sells the weakest waiting one to
 // buy another, and plays on.
 TEST(SellingBotTest, MakesRoomOnceEveryPositionIsTaken) {

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll/ListView.h"
 #include "growth/TowerGrowUpManager.h"
 #include "meta/stages/EliteProgress.h"
+#include "player/BagManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "screens/tutorial/GuideManager.h"
@@ -27,6 +28,7 @@
 #include <optional>
 #include <ostream>
 #include <ranges>
+#include <set>
 #include <span>
 
 namespace spire {
@@ -87,6 +89,8 @@ constexpr int kMostSwipes = 8;
 // A swipe that scrolls a list down, and how many of them bring the shop's last goods into sight.
 constexpr std::string_view kScrollDown = "swipe 360 900 360 500";
 constexpr int kShopSwipes = 4;
+// Swipes that bring the growth window's last tower type into sight.
+constexpr int kGrowthSwipes = 6;
 // Game seconds within which a window that a tap opens is shown.
 constexpr double kOpeningTime = 5;
 // Game seconds of growing between two challenges of a boss.
@@ -710,12 +714,28 @@ private:
         } catch (const Failure&) {
             return false;
         }
-        const std::map<int, int> goals = ReadMastery();
+        // The rows of the lower tower types lie below the screen's edge: the finger scrolls down to each in turn.
+        std::map<int, int> goals;
+        std::set<int> read;
+        for (int swipe = 0; swipe <= kGrowthSwipes; ++swipe) {
+            if (swipe > 0)
+                m_Script.RunLine(kScrollDown);
+            ReadMastery(goals, read);
+            TakeReadySteps(goals);
+            DeployStrongest();
+            EquipChips();
+        }
+        TapThrough([] { return !IsShown("tower_growup_wnd"); }, "the growth window to close", {});
+        return true;
+    }
+
+    // Takes every step on show whose card shows its arrow: the build row's first, then the star-ups towards the
+    // `goals` of mastery, then the others.
+    void TakeReadySteps(const std::map<int, int>& goals) {
         for (int step = 0; step < kMostGrowthSteps; ++step) {
             const std::vector<ComponentBridge*> ready = Shown("tower_growup_wnd", "m_imgUp");
             if (ready.empty())
-                break;
-            // The build row's steps, and the star-ups towards a mastery bonus, come before the others.
+                return;
             const auto first = std::ranges::find_if(ready, [&goals](const ComponentBridge* cell) {
                 const std::optional<std::pair<int, const Save_TowerLevelInfo*>> tower = TowerOfCard(*cell);
                 const auto goal = tower ? goals.find(tower->first) : goals.end();
@@ -723,27 +743,27 @@ private:
             });
             const Component* card = (first == ready.end() ? ready.front() : *first)->FindControl("m_btnItem");
             if (!card)
-                break;
-            m_Script.TapObject(card->GetObject());
+                return;
+            try {
+                m_Script.TapObject(card->GetObject());
+            } catch (const Failure&) {
+                // At the screen's edge, out of the finger's reach until the next swipe.
+                return;
+            }
             if (!TakeGrowthStep())
-                break;
+                return;
         }
-        DeployStrongest();
-        EquipChips();
-        TapThrough([] { return !IsShown("tower_growup_wnd"); }, "the growth window to close", {});
-        return true;
     }
 
-    // For each tower type whose row is on show, the star that the next bonus of its mastery window asks for: the
-    // window lists the bonuses in the order of the table, the reached ones lit.
-    std::map<int, int> ReadMastery() {
-        std::map<int, int> goals;
+    // For each tower type whose row is on show and not `read` yet, the star that the next bonus of its mastery
+    // window asks for, into `goals`: the window lists the bonuses in the order of the table, the reached ones lit.
+    void ReadMastery(std::map<int, int>& goals, std::set<int>& read) {
         const std::vector<int>& lines = t_towerMasterBeanHF::GetKeys();
         for (const ComponentBridge* row : Shown("tower_growup_wnd", "m_btnTowerMaster")) {
             const std::string_view name = row->GetObject().Name();
             const std::optional<int> type =
                 name.starts_with(kTypeRow) ? ParseNumber<int>(name.substr(kTypeRow.size())) : std::nullopt;
-            if (!type)
+            if (!type || read.contains(*type))
                 continue;
             try {
                 m_Script.TapObject(row->FindControl("m_btnTowerMaster")->GetObject());
@@ -751,6 +771,7 @@ private:
             } catch (const Failure&) {
                 continue;
             }
+            read.insert(*type);
             size_t index = 0;
             for (const WindowPtr& window : UIManager::GetWindow("tower_master_wnd")) {
                 window->GetWindowObj()->ForEach([&](SceneObject& cell) {
@@ -769,7 +790,6 @@ private:
             }
             Close("tower_master_wnd/m_btnClose", "tower_master_wnd", kGrowthWindows);
         }
-        return goals;
     }
 
     // The type of the tower whose card `cell` of the growth window is, and its record when owned.
@@ -812,8 +832,8 @@ private:
             },
             "tower_pieces_equip_wnd", kEquipping, kGrowthWindows);
         constexpr std::string_view kChoosing[] = {"full_window_wnd", "tower_growup_wnd", "tower_pieces_selop_wnd"};
-        StrengthenPieces(Filled("tower_growup_wnd", "m_btnPieces", "m_piecesType"), "tower_pieces_selop_wnd",
-                         "tower_pieces_equip_wnd", kChoosing, kEquipping, kGrowthWindows);
+        StrengthenPieces(ItemType::x芯片, Filled("tower_growup_wnd", "m_btnPieces", "m_piecesType"),
+                         "tower_pieces_selop_wnd", "tower_pieces_equip_wnd", kChoosing, kEquipping, kGrowthWindows);
     }
 
     // The buttons bound to `button` of the shown cells of `window` whose control bound to `mark` is shown: the slots
@@ -827,12 +847,15 @@ private:
         return filled;
     }
 
-    // Feeds the spare pieces of the bag to the pieces on `filled` slots, the first slot first: a tap on the slot
-    // opens its detail window `detail`, whose button opens the equipment window `equip` with the pieces to feed;
-    // each is marked, and paid in. `choosing` and `feeding` are the windows of the two steps, `staying` those left.
-    void StrengthenPieces(const std::vector<SceneObject*>& filled, std::string_view detail, std::string_view equip,
-                          std::span<const std::string_view> choosing, std::span<const std::string_view> feeding,
-                          std::span<const std::string_view> staying) {
+    // Feeds the spare pieces of `kind` in the bag to the piece on the first of the `filled` slots that opens: a tap
+    // on the slot opens its detail window `detail`, whose button opens the equipment window `equip` with the pieces
+    // to feed; each is marked, and paid in. `choosing` and `feeding` are the windows of the two steps, `staying`
+    // those left.
+    void StrengthenPieces(ItemType kind, const std::vector<SceneObject*>& filled, std::string_view detail,
+                          std::string_view equip, std::span<const std::string_view> choosing,
+                          std::span<const std::string_view> feeding, std::span<const std::string_view> staying) {
+        if (BagManager::GetItems(kind).empty())
+            return;
         for (SceneObject* slot : filled) {
             try {
                 m_Script.TapObject(*slot);
@@ -844,16 +867,13 @@ private:
                 Close(Format("{0}/m_btnClose", detail), detail, staying);
                 continue;
             }
-            const bool spare = !Shown(equip, "m_btnChoose").empty();
-            if (spare) {
+            if (!Shown(equip, "m_btnChoose").empty()) {
                 TapEvery(equip, "m_btnChoose", feeding);
                 m_Script.Tap(Format("{0}/m_btnOK", equip));
             }
             TapThrough([feeding] { return !OpensAbove(feeding); }, equip, feeding);
             Close(Format("{0}/m_btnClose", equip), equip, staying);
-            // Every spare piece has gone into this one.
-            if (spare)
-                return;
+            return;
         }
     }
 
@@ -935,7 +955,7 @@ private:
             },
             "keji_pieces_equip_wnd", kEquipping, kBoard);
         constexpr std::string_view kChoosing[] = {"keji_wnd", "keji_pieces_selop_wnd"};
-        StrengthenPieces(Filled("keji_wnd", "m_btnClick", "m_imgIcon"), "keji_pieces_selop_wnd",
+        StrengthenPieces(ItemType::k科技, Filled("keji_wnd", "m_btnClick", "m_imgIcon"), "keji_pieces_selop_wnd",
                          "keji_pieces_equip_wnd", kChoosing, kEquipping, kBoard);
         Close("keji_wnd/m_btnClose", "keji_wnd", {});
         return true;
