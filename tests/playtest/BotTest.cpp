@@ -3,8 +3,10 @@
 
 #include "battle/driver/BattleManager.h"
 #include "battle/towers/Tower.h"
+#include "config/rows/t_shop.h"
 #include "engine/core/Format.h"
 #include "engine/io/Json.h"
+#include "engine/io/Preferences.h"
 #include "growth/pieces/PieceSlots.h"
 #include "screens/tutorial/GuideManager.h"
 
@@ -14,6 +16,8 @@
 
 namespace spire {
 namespace {
+
+constexpr int kSuppliesSection = 3;
 
 // A new save, launched and past the login, with the tutorial or without.
 struct NewGame {
@@ -63,13 +67,14 @@ TEST_P(BotTest, PlaysThroughTheFirstBossWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BotTest, testing::Values(20, 55, 144));
 
-// Given the cards to grow a second tower of the first type past the first, and a tech piece, the bot deploys the
-// stronger tower and puts the piece on the tech board once the board opens.
+// Given the cards to grow a second tower of the first type past the first, three tech pieces, the material of an
+// idle position and diamonds, the bot deploys the stronger tower, puts a piece on the tech board once the board opens
+// and feeds it the other two, opens an idle position, and buys supplies for diamonds.
 TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     NewGame game(false);
     Driver& driver = game.driver;
     Script& script = game.script;
-    for (const std::string_view gift : {"1001 40", "1002 60", "9003 200000", "5016 1"})
+    for (const std::string_view gift : {"1001 40", "1002 60", "9003 200000", "5016 3", "100001 50", "9002 5000"})
         script.RunLine(Format("send AddItem {0}", gift));
     script.RunLine("bot 18");
 
@@ -85,15 +90,59 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     const BagManager::Item piece = TechBoard::OnCell(4);
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->m_CfgId, 5016);
+    // The two spare pieces have been fed to it.
+    EXPECT_GT(piece->m_Level, 1);
+    EXPECT_TRUE(BagManager::GetItems(ItemType::k科技).empty());
+    EXPECT_GT(BattleManager::GetSave()->m_TowerResearch.m_IdleAreaCount, 0);
+    // Goods of the supplies' section with a daily limit have been bought.
+    int bought = 0;
+    for (const auto& [id, goods] : BattleManager::GetSave()->m_ShopData.m_GoodsList) {
+        const t_shopHF* row = t_shopHF::GetConfig(id);
+        if (row && row->t_type == kSuppliesSection && row->t_limit_day > 0 && goods->m_CostType == ItemId::kDiamonds)
+            bought += row->t_limit_day - goods->m_LimitCount;
+    }
+    EXPECT_GT(bought, 0);
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }
 
-// With the tutorial on, the bot does what the pointer shows through every lesson, and plays on between them.
+// The growth window shows only its first rows at once: the bot scrolls down to the last tower type and grows it too.
+TEST(GrowingBotTest, GrowsTheTowerTypeBelowTheScreensEdge) {
+    NewGame game(false);
+    Driver& driver = game.driver;
+    Script& script = game.script;
+    // A launcher of one star, as a stage that unlocks one leaves it, and the cards and supplies for its next stars.
+    auto launcher = std::make_shared<Save_TowerLevelInfo>(
+        Save_TowerLevelInfo{.m_Level = 1, .m_CfgId = 4001, .m_Active = 1, .m_Star = 1});
+    BattleManager::GetSave()->m_CardData.m_TowerLevelInfo.emplace(4001, launcher);
+    for (const std::string_view gift : {"4001 40", "9003 200000"})
+        script.RunLine(Format("send AddItem {0}", gift));
+    script.RunLine("bot 10");
+    EXPECT_GT(launcher->m_Star, 1);
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
+}
+
+// With gold to spare, every position soon holds a tower and nothing pairs: the bot sells the weakest waiting one to
+// buy another, and plays on.
+TEST(SellingBotTest, MakesRoomOnceEveryPositionIsTaken) {
+    NewGame game(false);
+    Driver& driver = game.driver;
+    Script& script = game.script;
+    script.RunLine("send AddItem 9001 100000000");
+    ASSERT_EQ(Preferences::GetInt("back_area"), 0);
+    script.RunLine("bot 8");
+    EXPECT_EQ(Preferences::GetInt("back_area"), 1);
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
+}
+
+// With the tutorial on, the bot does what the pointer shows through every lesson, and plays on between them, using
+// what the lessons gave.
 TEST(GuidedBotTest, FollowsEveryLessonOfTheTutorial) {
     NewGame game(true);
     Driver& driver = game.driver;
     Script& script = game.script;
     script.RunLine("bot 30");
+    // The auto-merge, ready again a minute after its lesson, is either running or cooling down from the bot's tap.
+    EXPECT_TRUE(Battle().m_AutoTowerLeftTime > 0 || Battle().m_AutoTowerCooldownTime > 0);
     EXPECT_EQ(BattleManager::GetSave()->m_BaseData.m_GuideGroup, GuideManager::kEndGroup);
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll/ListView.h"
 #include "growth/TowerGrowUpManager.h"
 #include "meta/stages/EliteProgress.h"
+#include "player/BagManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "screens/tutorial/GuideManager.h"
@@ -27,6 +28,7 @@
 #include <optional>
 #include <ostream>
 #include <ranges>
+#include <set>
 #include <span>
 
 namespace spire {
@@ -41,6 +43,7 @@ constexpr int kFirstGroupAfterLessons = 3;
 constexpr int kDoubleGoldLesson = 3;
 constexpr int kShopLesson = 5;
 constexpr int kStarLesson = 6;
+constexpr int kAutoMergeLesson = 7;
 constexpr int kSpeedLesson = 8;
 constexpr int kSignInLesson = 9;
 constexpr int kSkillLesson = 10;
@@ -86,6 +89,8 @@ constexpr int kMostSwipes = 8;
 // A swipe that scrolls a list down, and how many of them bring the shop's last goods into sight.
 constexpr std::string_view kScrollDown = "swipe 360 900 360 500";
 constexpr int kShopSwipes = 4;
+// Swipes that bring the growth window's last tower type into sight.
+constexpr int kGrowthSwipes = 6;
 // Game seconds within which a window that a tap opens is shown.
 constexpr double kOpeningTime = 5;
 // Game seconds of growing between two challenges of a boss.
@@ -188,7 +193,8 @@ public:
         while (!IsShown("elite_stage_select_wnd")) {
             if (BattleManager::m_BattleType != BattleType::Elite && !IsShown("battle_result_wnd"))
                 throw Failure("there is no elite battle");
-            if (!(WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy()))
+            if (!(WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy() ||
+                  Sell()))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kEliteStageLimit)
                 throw Failure("the elite stage has not ended after {0} minutes", kEliteStageLimit / 60);
@@ -206,6 +212,7 @@ public:
             if (Time() - start > kTapThroughLimit)
                 throw Failure("gave up waiting for {0} over {1}", what, ShownWindows());
         }
+        ForgetClosed();
     }
 
     static std::string ShownWindows() {
@@ -233,7 +240,7 @@ private:
         if (m_BuildsNothing)
             return WaitInLessons() || MoveOn();
         return WaitInLessons() || MoveOn() || Claim() || Visit() || Boost() || UseSkill() || Buy() || Merge() ||
-               Deploy() || FightBoss();
+               Deploy() || Sell() || FightBoss();
     }
 
     // Writes down the result on the screen, once; false, as it leaves the bot free to act.
@@ -283,13 +290,25 @@ private:
         return true;
     }
 
-    // Also leaves the windows named in `staying`. The newest window comes first, as it lies on top of those below it
-    // and takes the touches; one with no button named to go on with, such as a page inside a frame, comes after
-    // those that have one, as the frame's own button closes it.
+    // The open windows, the one on top first: by layer, and within a layer as they are stacked. A window that the
+    // game opens again from its cache keeps its old place among the opened ones, so that order is not the stacking.
+    static std::vector<WindowPtr> TopFirst() {
+        std::vector<WindowPtr> windows;
+        for (int layer = static_cast<int>(WindowLayer::Count); layer-- > 0;) {
+            const std::vector<WindowPtr>& stacked = UIManager::GetWindowsByLayer(static_cast<WindowLayer>(layer));
+            windows.insert(windows.end(), stacked.rbegin(), stacked.rend());
+        }
+        return windows;
+    }
+
+    // Also leaves the windows named in `staying`. The window on top comes first, as it takes the touches; one with no
+    // button named to go on with, such as a page inside a frame, comes after those that have one, as the frame's own
+    // button closes it.
     bool DismissPopups(std::span<const std::string_view> staying = {}) {
+        ForgetClosed();
         WindowPtr unnamed;
         std::vector<SceneObject*> unnamedButtons;
-        for (const WindowPtr& window : UIManager::GetOpenedList() | std::views::reverse) {
+        for (const WindowPtr& window : TopFirst()) {
             if (!window->IsShown() ||
                 std::ranges::find(kBattleWindows, window->GetWindowName()) != std::end(kBattleWindows) ||
                 std::ranges::find(staying, window->GetWindowName()) != staying.end())
@@ -327,9 +346,20 @@ private:
         return true;
     }
 
+    // The game keeps a closed window to show it again: shown again, it is a new popup, and a confirmation shown
+    // again asks about a new purchase.
+    void ForgetClosed() {
+        const auto closed = [](const std::weak_ptr<const UIAbstract>& known) {
+            const std::shared_ptr<const UIAbstract> window = known.lock();
+            return !window || !window->IsShown();
+        };
+        std::erase_if(m_PopupTaps, [&closed](const auto& popup) { return closed(popup.first); });
+        if (closed(m_Confirmed))
+            m_Confirmed.reset();
+    }
+
     // A window that stays after its best button has been tapped gets the next one, as a person tries.
     void TapPopup(const WindowPtr& window, const std::vector<SceneObject*>& buttons) {
-        std::erase_if(m_PopupTaps, [](const auto& popup) { return popup.first.expired(); });
         int& taps = m_PopupTaps[window];
         try {
             m_Script.TapObject(*buttons[static_cast<size_t>(taps++ / kTapsPerButton) % buttons.size()]);
@@ -379,7 +409,7 @@ private:
         return towers;
     }
 
-    // Double speed and double gold, whenever they are open and neither running nor cooling down.
+    // Double speed, double gold and the auto-merge, whenever they are open and neither running nor cooling down.
     bool Boost() {
         if (BattleManager::m_BattleType != BattleType::Normal || !BattleManager::m_Battle->IsBattleStart() ||
             !IsShown("battle_main_wnd"))
@@ -396,6 +426,8 @@ private:
              "battle_main_wnd/m_btnFightSpeed"},
             {FuncId::金币, kDoubleGoldLesson, battle.m_DoubleMoneyLeftTime, battle.m_DoubleMoneyCooldownTime,
              "battle_main_wnd/m_btnGain"},
+            {FuncId::自动合成, kAutoMergeLesson, Tower::GetAutoTowerTimeLeft(), battle.m_AutoTowerCooldownTime,
+             "battle_main_wnd/m_btnAuto"},
         };
         for (const auto& booster : boosters) {
             if (!func_open_wnd::IsOpenFunc(booster.func) || !Taught(booster.lesson) || booster.left > 0 ||
@@ -425,14 +457,41 @@ private:
         }
     }
 
+    static int64_t Purse() {
+        return BattleManager::m_BattleType == BattleType::Elite ? Battle().m_EliteMoney : Battle().m_Money;
+    }
+
     bool Buy() {
-        if (!BattleManager::m_Battle->IsBattleStart() || Free(Type::IdleArea).empty())
-            return false;
-        const int64_t purse =
-            BattleManager::m_BattleType == BattleType::Elite ? Battle().m_EliteMoney : Battle().m_Money;
-        if (purse < Tower::GetCost())
+        if (!BattleManager::m_Battle->IsBattleStart() || Free(Type::IdleArea).empty() || Purse() < Tower::GetCost())
             return false;
         m_Script.RunLine("tap battle_main_wnd/m_btnGetTower");
+        return true;
+    }
+
+    // With every position taken and nothing to merge or deploy, gold that would lie unspent makes room instead: the
+    // weakest waiting tower goes down the hatch, so that the next one bought may pair with another. Only while a
+    // tower of the build level stands for the new one to pair with, as a new tower comes at that level; the special
+    // tower that has nothing left to raise goes first.
+    bool Sell() {
+        if (!BattleManager::m_Battle->IsBattleStart() || !Taught(kFirstGroupAfterLessons) ||
+            !Free(Type::IdleArea).empty() || !Free(Type::FightArea).empty() || Purse() < Tower::GetCost())
+            return false;
+        const PlacementArea* hatch = Placement().GetBackArea();
+        const std::vector<Tower*> waiting = Standing(Type::IdleArea);
+        if (!hatch || waiting.empty())
+            return false;
+        const auto weakness = [](const Tower* tower) { return std::pair(!tower->IsSpecialTower(), tower->GetLevel()); };
+        const Tower* weakest = *std::ranges::min_element(waiting, {}, weakness);
+        std::vector<Tower*> others = Standing(Type::FightArea);
+        others.insert(others.end(), waiting.begin(), waiting.end());
+        // The level that a new tower comes at.
+        const int buildLevel = BattleManager::m_Battle->GetInputMessages().m_TowerResearch.m_TowerBuildLevel;
+        const bool pairable = std::ranges::any_of(others, [&](const Tower* other) {
+            return other != weakest && !other->IsSpecialTower() && other->GetLevel() <= buildLevel;
+        });
+        if (!weakest->IsSpecialTower() && !pairable)
+            return false;
+        Drag(*weakest, *hatch);
         return true;
     }
 
@@ -630,6 +689,8 @@ private:
             if (!next)
                 return;
             tapped.push_back(next);
+            // A purchase that this tap begins is confirmed anew, also in a confirmation window kept from the last one.
+            m_Confirmed.reset();
             try {
                 m_Script.TapObject(*next);
             } catch (const Failure&) {
@@ -653,12 +714,28 @@ private:
         } catch (const Failure&) {
             return false;
         }
-        const std::map<int, int> goals = ReadMastery();
+        // The rows of the lower tower types lie below the screen's edge: the finger scrolls down to each in turn.
+        std::map<int, int> goals;
+        std::set<int> read;
+        for (int swipe = 0; swipe <= kGrowthSwipes; ++swipe) {
+            if (swipe > 0)
+                m_Script.RunLine(kScrollDown);
+            ReadMastery(goals, read);
+            TakeReadySteps(goals);
+            DeployStrongest();
+            EquipChips();
+        }
+        TapThrough([] { return !IsShown("tower_growup_wnd"); }, "the growth window to close", {});
+        return true;
+    }
+
+    // Takes every step on show whose card shows its arrow: the build row's first, then the star-ups towards the
+    // `goals` of mastery, then the others.
+    void TakeReadySteps(const std::map<int, int>& goals) {
         for (int step = 0; step < kMostGrowthSteps; ++step) {
             const std::vector<ComponentBridge*> ready = Shown("tower_growup_wnd", "m_imgUp");
             if (ready.empty())
-                break;
-            // The build row's steps, and the star-ups towards a mastery bonus, come before the others.
+                return;
             const auto first = std::ranges::find_if(ready, [&goals](const ComponentBridge* cell) {
                 const std::optional<std::pair<int, const Save_TowerLevelInfo*>> tower = TowerOfCard(*cell);
                 const auto goal = tower ? goals.find(tower->first) : goals.end();
@@ -666,27 +743,27 @@ private:
             });
             const Component* card = (first == ready.end() ? ready.front() : *first)->FindControl("m_btnItem");
             if (!card)
-                break;
-            m_Script.TapObject(card->GetObject());
+                return;
+            try {
+                m_Script.TapObject(card->GetObject());
+            } catch (const Failure&) {
+                // At the screen's edge, out of the finger's reach until the next swipe.
+                return;
+            }
             if (!TakeGrowthStep())
-                break;
+                return;
         }
-        DeployStrongest();
-        EquipChips();
-        TapThrough([] { return !IsShown("tower_growup_wnd"); }, "the growth window to close", {});
-        return true;
     }
 
-    // For each tower type whose row is on show, the star that the next bonus of its mastery window asks for: the
-    // window lists the bonuses in the order of the table, the reached ones lit.
-    std::map<int, int> ReadMastery() {
-        std::map<int, int> goals;
+    // For each tower type whose row is on show and not `read` yet, the star that the next bonus of its mastery
+    // window asks for, into `goals`: the window lists the bonuses in the order of the table, the reached ones lit.
+    void ReadMastery(std::map<int, int>& goals, std::set<int>& read) {
         const std::vector<int>& lines = t_towerMasterBeanHF::GetKeys();
         for (const ComponentBridge* row : Shown("tower_growup_wnd", "m_btnTowerMaster")) {
             const std::string_view name = row->GetObject().Name();
             const std::optional<int> type =
                 name.starts_with(kTypeRow) ? ParseNumber<int>(name.substr(kTypeRow.size())) : std::nullopt;
-            if (!type)
+            if (!type || read.contains(*type))
                 continue;
             try {
                 m_Script.TapObject(row->FindControl("m_btnTowerMaster")->GetObject());
@@ -694,6 +771,7 @@ private:
             } catch (const Failure&) {
                 continue;
             }
+            read.insert(*type);
             size_t index = 0;
             for (const WindowPtr& window : UIManager::GetWindow("tower_master_wnd")) {
                 window->GetWindowObj()->ForEach([&](SceneObject& cell) {
@@ -712,7 +790,6 @@ private:
             }
             Close("tower_master_wnd/m_btnClose", "tower_master_wnd", kGrowthWindows);
         }
-        return goals;
     }
 
     // The type of the tower whose card `cell` of the growth window is, and its record when owned.
@@ -738,7 +815,8 @@ private:
         return std::pair(*type, record);
     }
 
-    // Fills each open, empty chip slot on show with the first chip that fits it.
+    // Fills each open, empty chip slot on show with the first chip that fits it, and feeds the spare ones to a chip
+    // on show.
     void EquipChips() {
         if (!Taught(kChipLesson))
             return;
@@ -753,6 +831,50 @@ private:
                 return slots;
             },
             "tower_pieces_equip_wnd", kEquipping, kGrowthWindows);
+        constexpr std::string_view kChoosing[] = {"full_window_wnd", "tower_growup_wnd", "tower_pieces_selop_wnd"};
+        StrengthenPieces(ItemType::x芯片, Filled("tower_growup_wnd", "m_btnPieces", "m_piecesType"),
+                         "tower_pieces_selop_wnd", "tower_pieces_equip_wnd", kChoosing, kEquipping, kGrowthWindows);
+    }
+
+    // The buttons bound to `button` of the shown cells of `window` whose control bound to `mark` is shown: the slots
+    // that hold a piece.
+    static std::vector<SceneObject*> Filled(std::string_view window, std::string_view button, std::string_view mark) {
+        std::vector<SceneObject*> filled;
+        for (const ComponentBridge* slot : Shown(window, mark)) {
+            if (const Component* control = slot->FindControl(button); control && control->GetObject().IsActiveInScene())
+                filled.push_back(&control->GetObject());
+        }
+        return filled;
+    }
+
+    // Feeds the spare pieces of `kind` in the bag to the piece on the first of the `filled` slots that opens: a tap
+    // on the slot opens its detail window `detail`, whose button opens the equipment window `equip` with the pieces
+    // to feed; each is marked, and paid in. `choosing` and `feeding` are the windows of the two steps, `staying`
+    // those left.
+    void StrengthenPieces(ItemType kind, const std::vector<SceneObject*>& filled, std::string_view detail,
+                          std::string_view equip, std::span<const std::string_view> choosing,
+                          std::span<const std::string_view> feeding, std::span<const std::string_view> staying) {
+        if (BagManager::GetItems(kind).empty())
+            return;
+        for (SceneObject* slot : filled) {
+            try {
+                m_Script.TapObject(*slot);
+                m_Driver.WaitUntil([detail] { return IsShown(detail); }, kOpeningTime, detail);
+                m_Script.Tap(Format("{0}/m_btnOK", detail));
+                m_Driver.WaitUntil([equip] { return IsShown(equip); }, kOpeningTime, equip);
+            } catch (const Failure&) {
+                TapThrough([choosing] { return !OpensAbove(choosing); }, detail, choosing);
+                Close(Format("{0}/m_btnClose", detail), detail, staying);
+                continue;
+            }
+            if (!Shown(equip, "m_btnChoose").empty()) {
+                TapEvery(equip, "m_btnChoose", feeding);
+                m_Script.Tap(Format("{0}/m_btnOK", equip));
+            }
+            TapThrough([feeding] { return !OpensAbove(feeding); }, equip, feeding);
+            Close(Format("{0}/m_btnClose", equip), equip, staying);
+            return;
+        }
     }
 
     // Taps each slot that `emptySlots` finds once, and in the equipment window `equip` that it opens, the first
@@ -813,7 +935,8 @@ private:
     // The growth window and the tech board take turns, as only one visit fits between the fights of a stage.
     bool Visit() { return m_LastResearch < m_LastGrowth ? Research() || Grow() : Grow() || Research(); }
 
-    // Now and then, on the tech board, fills each open and empty cell with the first tech piece that fits it.
+    // Now and then, on the tech board, fills each open and empty cell with the first tech piece that fits it, and
+    // feeds the spare ones to a piece on the board.
     bool Research() {
         if (Time() - m_LastResearch < kGrowthEvery || !BattleManager::m_Battle->IsBattleStart() || !IsBetweenFights() ||
             !Taught(kTechLesson) || !Open("battle_stage_wnd/m_btnKeJi", "keji_wnd"))
@@ -831,6 +954,9 @@ private:
                 return cells;
             },
             "keji_pieces_equip_wnd", kEquipping, kBoard);
+        constexpr std::string_view kChoosing[] = {"keji_wnd", "keji_pieces_selop_wnd"};
+        StrengthenPieces(ItemType::k科技, Filled("keji_wnd", "m_btnClick", "m_imgIcon"), "keji_pieces_selop_wnd",
+                         "keji_pieces_equip_wnd", kChoosing, kEquipping, kBoard);
         Close("keji_wnd/m_btnClose", "keji_wnd", {});
         return true;
     }
