@@ -22,11 +22,6 @@ constexpr double kLongestStage = 90;
 constexpr int kFirstWallFrom = 15;
 constexpr int kFirstWallTo = 25;
 constexpr int kBossEvery = 5;
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 // A player who builds nothing beyond what the tutorial's lessons build loses by this stage.
 constexpr int kIdleLosesBy = 8;
 // Days of five tickets within which the bot wins every elite stage, with a loss on each of its days to spare.
@@ -71,11 +66,8 @@ TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
         EXPECT_EQ(campaign.Normal().at(stage).losses, 0) << "stage " << stage;
     for (const auto& [stage, record] : campaign.Normal())
         EXPECT_LE(record.seconds, kMostReplay + kLongestStage) << "stage " << stage;
-    // Nothing is lost before the first wall, and the first wall is a boss within its stages. The sanitizers' build
-    // runs the frames far slower against the wall clock, so the bot's board on arrival and the walls it meets differ
-    // from a player's: the pace is held where the game runs at its speed.
-    if (kSanitized)
-        return;
+    // Nothing is lost before the first wall, and the first wall is a boss within its stages. A seeded run plays the
+    // same game however fast the build runs, so this holds under the sanitizers too.
     const auto firstLoss =
         std::ranges::find_if(campaign.Normal(), [](const auto& entry) { return entry.second.losses > 0; });
     ASSERT_NE(firstLoss, campaign.Normal().end()) << "no stage is ever lost: the campaign has no wall";
