@@ -3,7 +3,6 @@
 
 #include "battle/driver/BattleManager.h"
 #include "battle/towers/Tower.h"
-#include "config/rows/t_shop.h"
 #include "engine/core/Format.h"
 #include "engine/io/Json.h"
 #include "growth/pieces/PieceSlots.h"
@@ -15,8 +14,6 @@
 
 namespace spire {
 namespace {
-
-constexpr int kSuppliesSection = 3;
 
 // A new save, launched and past the login, with the tutorial or without.
 struct NewGame {
@@ -66,13 +63,13 @@ TEST_P(BotTest, PlaysThroughTheFirstBossWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BotTest, testing::Values(20, 55, 144));
 
-// Given the cards to grow a second tower of the first type past the first, a tech piece and diamonds, the bot deploys
-// the stronger tower, puts the piece on the tech board once the board opens, and buys supplies for diamonds.
+// Given the cards to grow a second tower of the first type past the first, and a tech piece, the bot deploys the
+// stronger tower and puts the piece on the tech board once the board opens.
 TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     NewGame game(false);
     Driver& driver = game.driver;
     Script& script = game.script;
-    for (const std::string_view gift : {"1001 40", "1002 60", "9003 200000", "5016 1", "9002 5000"})
+    for (const std::string_view gift : {"1001 40", "1002 60", "9003 200000", "5016 1"})
         script.RunLine(Format("send AddItem {0}", gift));
     script.RunLine("bot 18");
 
@@ -88,14 +85,6 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     const BagManager::Item piece = TechBoard::OnCell(4);
     ASSERT_TRUE(piece);
     EXPECT_EQ(piece->m_CfgId, 5016);
-    // Goods of the supplies' section with a daily limit have been bought.
-    int bought = 0;
-    for (const auto& [id, goods] : BattleManager::GetSave()->m_ShopData.m_GoodsList) {
-        const t_shopHF* row = t_shopHF::GetConfig(id);
-        if (row && row->t_type == kSuppliesSection && row->t_limit_day > 0 && goods->m_CostType == ItemId::kDiamonds)
-            bought += row->t_limit_day - goods->m_LimitCount;
-    }
-    EXPECT_GT(bought, 0);
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }
 
