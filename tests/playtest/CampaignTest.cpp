@@ -27,6 +27,8 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
+// A player who builds nothing beyond what the tutorial's lessons build loses by this stage.
+constexpr int kIdleLosesBy = 8;
 // Days of five tickets within which the bot wins every elite stage, with a loss on each of its days to spare.
 constexpr int kMostDays = 8;
 
@@ -80,6 +82,25 @@ TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
     EXPECT_EQ(firstLoss->first % kBossEvery, 0) << "the first loss, on stage " << firstLoss->first << ", is no boss";
     EXPECT_GE(firstLoss->first, kFirstWallFrom);
     EXPECT_LE(firstLoss->first, kFirstWallTo);
+}
+
+// The lessons alone do not carry a player through the first map: one who follows them and then builds nothing loses
+// early, and loses nothing before the stages that the lessons have taught it to play.
+TEST(CampaignTest, APlayerWhoBuildsNothingLosesEarly) {
+    TempFolder data;
+    DriverOptions options = WithoutTutorial(data);
+    options.game.tutorial = true;
+    Driver driver(options);
+    std::ostringstream out;
+    Script script(driver, out);
+    script.RunLine("enter");
+    script.RunLine("bot idle");
+    const auto& normal = script.GetCurve().Normal();
+    const auto firstLoss = std::ranges::find_if(normal, [](const auto& entry) { return entry.second.losses > 0; });
+    ASSERT_NE(firstLoss, normal.end()) << "the player who builds nothing is never stopped";
+    EXPECT_LE(firstLoss->first, kIdleLosesBy);
+    EXPECT_GT(firstLoss->first, 2) << "the lessons' own stages are lost";
+    EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }
 
 } // namespace
