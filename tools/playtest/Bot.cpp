@@ -689,8 +689,6 @@ private:
             if (!next)
                 return;
             tapped.push_back(next);
-            // A purchase that this tap begins is confirmed anew, also in a confirmation window kept from the last one.
-            m_Confirmed.reset();
             try {
                 m_Script.TapObject(*next);
             } catch (const Failure&) {
