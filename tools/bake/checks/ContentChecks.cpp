@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "framework/save/FuncId.h"
+#include "growth/TowerGrowUpManager.h"
 #include "growth/pieces/PieceSlots.h"
 #include "meta/tasks/TaskManager.h"
 
@@ -448,6 +449,59 @@ private:
             return;
         CheckBigBox();
         CheckPieceLessons();
+        CheckBuildLesson();
+    }
+
+    // The first stage whose row opens `feature`, or none.
+    const std::pair<const int, Table::Row>* StageOpening(FuncId feature) const {
+        const Table& stages = Require("t_mapBean");
+        const auto opens = std::ranges::find_if(stages.rows, [&](const auto& entry) {
+            const std::string_view features = Cell(stages, entry.second, "t_active_func");
+            return std::ranges::any_of(Split(features, '+'), [feature](std::string_view opened) {
+                return ParseNumber<int>(Trim(opened)) == static_cast<int>(feature);
+            });
+        });
+        return opens == stages.rows.end() ? nullptr : &*opens;
+    }
+
+    // The growth lesson raises the build level from 1 with what the boss boxes before its stage gave: each box
+    // gives its reward list, or the tech one when the tech drop bonus wins, so the smaller of the two counts.
+    void CheckBuildLesson() const {
+        const auto* opens = StageOpening(FuncId::炮塔);
+        if (!opens)
+            return;
+        const Table& stages = Require("t_mapBean");
+        const Table& items = Require("t_itemBean");
+        for (const auto& [id, type] : {std::pair(ItemId::kBuildLevelMaterial, ItemType::p炮塔建造等级),
+                                       std::pair(ItemId::kSupplies, ItemType::b补给)}) {
+            const Table::Row* item = items.Find(id);
+            if (!item || Number(items, *item, "t_type") != static_cast<int>(type))
+                throw Failure("{0}: there is no item {1} of kind {2}, which the growth lesson of stage {3} spends",
+                              items.where, id, static_cast<int>(type), opens->first);
+        }
+        std::map<int, int> given;
+        for (const auto& [id, row] : stages.rows) {
+            if (id >= opens->first || Trim(Cell(stages, row, "t_boss_award")).empty())
+                continue;
+            const std::map<int, int> award = FixedPart(Cell(stages, row, "t_award")).second;
+            std::optional<std::map<int, int>> tech;
+            if (!Trim(Cell(stages, row, "t_award_tech")).empty())
+                tech = FixedPart(Cell(stages, row, "t_award_tech")).second;
+            for (const int item : {ItemId::kBuildLevelMaterial, ItemId::kSupplies}) {
+                const auto count = [item](const std::map<int, int>& counts) {
+                    const auto found = counts.find(item);
+                    return found == counts.end() ? 0 : found->second;
+                };
+                given[item] += tech ? std::min(count(award), count(*tech)) : count(award);
+            }
+        }
+        const BuildStepCost cost = TowerGrowUpManager::GetBuildTowerLevelCost(1);
+        if (given[ItemId::kBuildLevelMaterial] < cost.m_Materials || given[ItemId::kSupplies] < cost.m_Supplies)
+            throw Failure("{0}:{1}: stage {2} opens the towers' growth and its lesson, whose first build level takes "
+                          "{3} of item {4} and {5} supplies, and the boss boxes before it always give {6} and {7}",
+                          stages.where, opens->second.line, opens->first, cost.m_Materials,
+                          ItemId::kBuildLevelMaterial, cost.m_Supplies, given[ItemId::kBuildLevelMaterial],
+                          given[ItemId::kSupplies]);
     }
 
     // The shop's lesson opens the big box, the third of the box section, for free; the next lesson spends what it
@@ -510,13 +564,8 @@ private:
     // lesson, which can come from then on, fits a chip into the first tower's first slot, which the star-up opened.
     void CheckPieceLessons() const {
         const Table& stages = Require("t_mapBean");
-        const auto opens = std::ranges::find_if(stages.rows, [&](const auto& entry) {
-            const std::string_view features = Cell(stages, entry.second, "t_active_func");
-            return std::ranges::any_of(Split(features, '+'), [](std::string_view feature) {
-                return ParseNumber<int>(Trim(feature)) == static_cast<int>(FuncId::科技);
-            });
-        });
-        if (opens == stages.rows.end())
+        const auto* opens = StageOpening(FuncId::科技);
+        if (!opens)
             return;
         const int stage = opens->first;
         const Table& settings = Require("t_globalBean");
