@@ -258,6 +258,17 @@ TEST_F(TutorialTest, ANewPlayerFollowingThePointerGetsThroughEveryGroup) {
     EXPECT_EQ(m_Ended,
               (std::vector<int>{4,   104, 201, 300, 400, 401,  402,  500,  501,  502,  503,  504,  600,  601, 602,
                                 700, 800, 900, 901, 902, 1000, 1100, 1101, 1103, 1200, 1202, 1300, 1400, 1401}));
+    // The chips' lesson fitted a chip that the first tower takes, and the tech board's lesson a piece.
+    const auto fitted = [](const Save_Pieces& pieces) {
+        int count = 0;
+        for (const auto& [kind, slots] : pieces.m_Pieces) {
+            for (const auto& [slot, piece] : slots)
+                count += piece && piece->m_CfgId > 0 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(fitted(Save().m_PiecesData), 1);
+    EXPECT_EQ(fitted(Save().m_Save_KeJiPieces), 1);
     const Json state = State();
     EXPECT_EQ(state["errors"], Json::List({}));
     EXPECT_EQ(state["step"], Json());

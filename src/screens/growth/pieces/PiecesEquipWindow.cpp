@@ -139,8 +139,18 @@ ListItem* PiecesEquipWindow::OnShowPiecesList(ListView& list, int index) {
     RenderAPI::UIArrayCopy(cells, m_CellsPerRow);
     if (!cells)
         return row;
-    if (index == 0 && !m_Pieces.empty() && m_Op == UIPiecesOp::Equip && !cells->m_Items.empty())
-        PointAtFirstPiece(cells->m_Items.front());
+    if (index == 0 && !m_Pieces.empty() && m_Op == UIPiecesOp::Equip && !cells->m_Items.empty()) {
+        // The lesson fits a piece that this slot takes: a chip for other towers would only be refused.
+        size_t lesson = 0;
+        const size_t shown = std::min(cells->m_Items.size(), m_Pieces.size());
+        for (size_t k = 0; k < shown; ++k) {
+            if (CanChoose(ChooseKey(*m_Pieces[k]), *m_Pieces[k]) == CanChooseReason::CanChoose) {
+                lesson = k;
+                break;
+            }
+        }
+        PointAtLessonPiece(cells->m_Items[lesson]);
+    }
     for (int k = 0; k < std::ssize(cells->m_Items); ++k) {
         const Handle<Component>& cell = cells->m_Items[static_cast<size_t>(k)];
         const int at = index * m_CellsPerRow + k;
@@ -172,8 +182,8 @@ void PiecesEquipWindow::OnShowPiecesListItem(Target cell, int /*bigIndex*/, int 
     RenderAPI::AddButtonClick(controls.choose, [this, info] { OnClickPiece(info); });
 }
 
-void PiecesEquipWindow::PointAtFirstPiece(Target cell) {
-    // The tech board's lesson and the chips' each fit their first piece.
+void PiecesEquipWindow::PointAtLessonPiece(Target cell) {
+    // The tech board's lesson and the chips' each fit the first piece that the slot takes.
     const bool tech = &m_Family == &PieceSlots::kTech;
     GuideManager& guide = GuideManager::GetInstance();
     const int choose = tech ? 1102 : 1201;
