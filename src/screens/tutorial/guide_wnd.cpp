@@ -265,6 +265,8 @@ void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
         }
     } else {
         RenderAPI::SetActive(m_View.m_img_circle, false);
+        // Beside the tower that moves, wherever the step before left the arrows.
+        PlaceArrows(0);
         const std::optional<Vec2> a = PositionOf(target0, step.m_UITarget0, step.m_WorldCamera);
         const std::optional<Vec2> b = PositionOf(target1, step.m_UITarget1, step.m_WorldCamera);
         if (!a || !b) {
