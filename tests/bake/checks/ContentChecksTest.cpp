@@ -140,6 +140,14 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
          "1,{0}星,{0} stars,星{1},별 {0}개\n", "text 1 in t_content_jp has other placeholders"},
         {"t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr", "1,{0}☃,{0} ☃,☃{0},☃ {0}개\n",
          "text 1 in t_content_kr: no font has \"☃\" (U+2603)"},
+        {"t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr",
+         "1,{0}星 x3,{0} stars x3,星{0} ×3,별 {0}개 x3\n", "text 1 in t_content_jp writes \"×3\": a count is written"},
+        {"t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr",
+         "1,{0}星,{0} stars,星{0},별 {0}개\n2,X{0},Lv.{0} MAX{0},LV.{0},lv{0}\n",
+         "text 2 in t_content_cn writes \"X{0}\""},
+        {"t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr",
+         "1,{0}星,{0} stars,星{0},별 {0}개\n2,x{0},Lv.{0} MAX{0},LV.{0},lv{0}\n",
+         "text 2 in t_content_jp writes \"LV.{0}\""},
     };
     ExpectEachFails(cases);
     EXPECT_EQ(Check(), "");
@@ -299,6 +307,8 @@ TEST_F(ContentChecksTest, ATemplateThatNamesAMissingRowOrAnotherWindowsViewFails
     EXPECT_EQ(Check(), "");
     Source("ui/a_wnd.xml", "<bundle><rect>\n<ZUIText text=\"❄\"/></rect></bundle>");
     EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("no font has \"❄\" (U+2744)")));
+    Source("ui/a_wnd.xml", "<bundle><rect>\n<ZUIText text=\"X0\"/></rect></bundle>");
+    EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("\"X0\": a count is written \"x5\"")));
     Source("ui/a_wnd.xml", "<bundle><rect>\n<BoomEff sound=\"7\"/></rect></bundle>");
     EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("there is no sound 7")));
 

@@ -178,6 +178,45 @@ std::set<int> NumberedNames(const Element& root, std::string_view prefix) {
     return ids;
 }
 
+bool IsAsciiLetterOrDigit(char32_t character) {
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
+           (character >= U'0' && character <= U'9');
+}
+
+// Counts and levels read alike in every window and every language: "x5" and "Lv.3". Gives the first other way of
+// writing one, such as "X5", "×{0}" or "LV.3".
+std::optional<std::string> OtherCountOrLevel(std::string_view utf8) {
+    constexpr std::u32string_view kOtherTimes = U"X×✕✖ｘＸ";
+    const std::u32string text = DecodeUtf8(utf8);
+    const auto isDigit = [](char32_t character) { return character >= U'0' && character <= U'9'; };
+    // Where a number or a placeholder that begins at `at` ends; `at` when none begins there.
+    const auto numberEnd = [&](size_t at) {
+        if (at < text.size() && text[at] == U'{')
+            return std::min(text.find(U'}', at), text.size() - 1) + 1;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        return at;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && IsAsciiLetterOrDigit(text[i - 1]))
+            continue;
+        size_t mark = 0;
+        if (kOtherTimes.find(text[i]) != kOtherTimes.npos) {
+            mark = 1;
+        } else if (const std::u32string_view rest = std::u32string_view(text).substr(i);
+                   rest.size() > 2 && (rest[0] == U'L' || rest[0] == U'l') && (rest[1] == U'V' || rest[1] == U'v')) {
+            mark = rest[2] == U'.' ? 3 : 2;
+            if (rest.substr(0, mark) == U"Lv.")
+                mark = 0;
+        }
+        if (const size_t end = numberEnd(i + mark); mark > 0 && end > i + mark)
+            return EncodeUtf8(text.substr(i, end - i));
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view kCountsAndLevels = "a count is written \"x5\" and a level \"Lv.3\" in every language";
+
 std::string CodePoint(char32_t character) {
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
@@ -242,6 +281,10 @@ private:
                     throw Failure("{0}:{1}: text {2} in {3}: no font has \"{4}\" ({5})", texts.where, row.line, id,
                                   texts.columns[language], EncodeUtf8(std::u32string(1, *missing)),
                                   CodePoint(*missing));
+                }
+                if (const std::optional<std::string> other = OtherCountOrLevel(text)) {
+                    throw Failure("{0}:{1}: text {2} in {3} writes \"{4}\": {5}", texts.where, row.line, id,
+                                  texts.columns[language], *other, kCountsAndLevels);
                 }
             }
         }
@@ -770,6 +813,8 @@ private:
             if (const std::optional<char32_t> missing = MissingGlyph(*text, 1))
                 throw element.Error("no font has \"{0}\" ({1})", EncodeUtf8(std::u32string(1, *missing)),
                                     CodePoint(*missing));
+            if (const std::optional<std::string> other = OtherCountOrLevel(*text))
+                throw element.Error("\"{0}\": {1}", *other, kCountsAndLevels);
         }
         for (const Element& child : element.children)
             CheckTemplateRows(child);

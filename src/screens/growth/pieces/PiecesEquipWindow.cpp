@@ -15,6 +15,7 @@
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/UITools.h"
 
 namespace spire {
 namespace {
@@ -47,7 +48,7 @@ void ShowPiece(UIAbstract& win, const PieceLooks& looks, const Save_ItemInfo& pi
     } else {
         RenderAPI::SetText(looks.name, "");
     }
-    RenderAPI::SetText(looks.level, ItemLooks::LevelText(piece.m_Level));
+    RenderAPI::SetText(looks.level, UITools::LevelText(piece.m_Level));
 }
 
 std::vector<int> Keys(const OrderedMap<int, bool>& chosen) {
@@ -172,7 +173,7 @@ void PiecesEquipWindow::OnShowPiecesListItem(Target cell, int /*bigIndex*/, int 
         ItemLooks::SetKindMark(*this, controls.kind, item->t_child_type);
     }
     RenderAPI::SetActive(controls.fresh, false);
-    RenderAPI::SetText(controls.level, ItemLooks::LevelText(info->m_Level));
+    RenderAPI::SetText(controls.level, UITools::LevelText(info->m_Level));
     ShowMark(controls, *info);
     const bool locked =
         m_Op != UIPiecesOp::Strengthen && CanChoose(ChooseKey(*info), *info) != CanChooseReason::CanChoose;
