@@ -1,4 +1,5 @@
 #include "battle/driver/BattleManager.h"
+#include "battle/elite/EliteBattle.h"
 #include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_monsterBean.h"
 #include "engine/ui/controls/InputField.h"
@@ -146,10 +147,12 @@ TEST_F(MetaWorldWindowsTest, TheWorldMapScrollsDownToTheLastLandWhoseWayInThenCh
 TEST_F(MetaWorldWindowsTest, AfterTheLastEliteStageEveryStageShowsWonAndNoneCanBeFought) {
     Save_BattleData& data = m_Save->m_BattleData;
     data.m_MaxStage = 20;
+    // As the battle leaves the save when it wins stage 15; the map only shows it.
     data.m_EliteStage = 15;
+    EliteBattle::OnStageWon(data, 1000);
     auto window = Open<elite_stage_select_wnd>(nullptr, {true});
     EXPECT_EQ(data.m_EliteStage, 16);
-    EXPECT_GT(data.m_LastEliteAward, 0);
+    EXPECT_EQ(data.m_LastEliteAward, 1000);
     for (const bool claimed : {false, true}) {
         if (claimed) {
             data.m_LastEliteAward = 0;

@@ -12,7 +12,7 @@
 #include "framework/timers/CounterManager.h"
 #include "framework/util/NumberExtension.h"
 #include "framework/util/Tool.h"
-#include "meta/rewards/Award.h"
+#include "battle/award/Award.h"
 #include "player/BagManager.h"
 #include "screens/growth/cells/ItemSimpleCtrl.h"
 #include "screens/growth/cells/OnePiecesCtrl.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "framework/save/SaveManager.h"
-#include "meta/rewards/Award.h"
+#include "battle/award/Award.h"
 #include "meta/rewards/MetaSounds.h"
 #include "meta/sign/SignManager.h"
 #include "player/analytics/AttributionMgr.h"
