@@ -166,5 +166,25 @@ TEST_F(ResultChainTest, AWonEliteStageIsKeptWithItsBoxAndItsTicketWhereverTheGam
     }
 }
 
+
+// A and D restart the stage as lost and as won for a developer, whose debug configuration switches the log on; for a
+// player they are keys like any other.
+TEST_F(ResultChainTest, TheDebugKeysRestartTheStageOnlyWhereTheDebugConfigurationIsOn) {
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        const TempFolder data;
+        if (debug)
+            data.Write("debug_config.json", std::string{1, 1, 0});
+        Launch(data);
+        // Before the start banner has closed, no stage is being fought.
+        ASSERT_FALSE(BattleManager::GetBattle()->IsBattleStart());
+        m_Script->RunLine("key d");
+        EXPECT_EQ(Battle().m_Stage, debug ? 2 : 1);
+        m_Script->RunLine("key a");
+        EXPECT_EQ(Battle().m_Stage, 1);
+        Quit();
+    }
+}
+
 } // namespace
 } // namespace spire
