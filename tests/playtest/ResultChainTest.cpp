@@ -166,7 +166,6 @@ TEST_F(ResultChainTest, AWonEliteStageIsKeptWithItsBoxAndItsTicketWhereverTheGam
     }
 }
 
-
 // A and D restart the stage as lost and as won for a developer, whose debug configuration switches the log on; for a
 // player they are keys like any other.
 TEST_F(ResultChainTest, TheDebugKeysRestartTheStageOnlyWhereTheDebugConfigurationIsOn) {

@@ -1,5 +1,6 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/elite/EliteBattle.h"
+#include "config/TextId.h"
 #include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_monsterBean.h"
 #include "engine/ui/controls/InputField.h"
@@ -20,7 +21,6 @@
 #include "screens/tutorial/func_open_wnd.h"
 #include "support/LogCapture.h"
 #include "support/TestWebServer.h"
-#include "config/TextId.h"
 #include "ui/common/CommonUIManager.h"
 #include "ui/common/TipCtrl.h"
 #include "ui/common/WindowTest.h"
@@ -255,7 +255,6 @@ TEST_F(MetaWorldWindowsTest, TheMoreMenuHidesLockedEntriesAndOpensTheRankingOnce
     EXPECT_EQ(m_Save->m_BaseData.m_uuid, 1001);
     EXPECT_EQ(BattleManager::m_PlayState, PlayState::Pause);
 }
-
 
 TEST_F(MetaWorldWindowsTest, ARefusedNameAndARankingWithoutAServerTellThePlayerSo) {
     TestWebServer web;
