@@ -31,11 +31,9 @@ public:
     BattleAward& operator=(const BattleAward&) = delete;
     ~BattleAward();
 
-    // Draws the current stage's reward and puts it into the bag, once per box: the box holds it from the moment
-    // the stage is won, so that no way of leaving the game afterwards loses it or gives it twice. The caller saves.
+    // Draws the current stage's reward, puts it into the bag and saves, once per box: the box holds it from the
+    // moment the stage is won, so that no way of leaving the game afterwards loses it or gives it twice.
     void Draw();
-    // The reward drawn, in the bag already; empty before the draw.
-    const std::string& GetAward() const { return m_Award; }
     // Shows the box at `pos`, drawing it first if that has not been done; `finishCall` runs when its reward popup
     // closes.
     void AwardStart(Vec3 pos, Action finishCall);

@@ -99,7 +99,7 @@ protected:
     static std::string SceneBundle(int abname);
     // Sends a scene command to the game-scene procedure.
     static void Send(const std::string& func, const std::string& data = "");
-    // Draws the current stage's boss box into the bag, for the result chain to show. The caller saves.
+    // Draws the current stage's boss box into the bag and saves, for the result chain to show.
     void DrawAward();
 
     std::shared_ptr<save_all> m_BattleInputMessages;
