@@ -104,5 +104,9 @@ inline constexpr int kNotEnoughDiamonds = 1900112;
 inline constexpr int kNotEnoughMedals = 1900113;
 inline constexpr int kTechGoodsClosed = 1900114;
 inline constexpr int kEquipRefusedBecause = 1909500; // {0} is why
+// What the player is told when a request comes to nothing.
+inline constexpr int kNameLengthRefused = 1910000;
+inline constexpr int kNameRefused = 1910001;
+inline constexpr int kRankingUnreachable = 1910002;
 
 } // namespace spire::TextId

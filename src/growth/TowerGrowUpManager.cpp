@@ -8,6 +8,7 @@
 #include "config/Language.h"
 #include "config/PiecesEffType.h"
 #include "config/rows/t_itemBean.h"
+#include "config/rows/t_towerMasterBean.h"
 #include "config/rows/t_towerUpBean.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -126,10 +127,29 @@ void TowerGrowUpManager::UnLockTower(int cfgId) {
         return other && other->t_type == row->t_type;
     });
     owned[cfgId] = std::make_shared<Save_TowerLevelInfo>(Save_TowerLevelInfo{1, cfgId, firstOfType ? 1 : 0, 1});
+    UpdateMasterBonus(row->t_type);
+}
+
+void TowerGrowUpManager::UpdateMasterBonus(int type) {
+    save_all* save = BattleManager::GetSave();
+    if (!save)
+        return;
+    int sums[3] = {};
+    for (const int id : t_towerMasterBeanHF::GetKeys()) {
+        const t_towerMasterBeanHF* line = t_towerMasterBeanHF::GetConfig(id);
+        if (line && line->t_attr_type >= 0 && line->t_attr_type < 3 &&
+            Tower::IsTowerStar(line->t_tower_count, line->t_star, type))
+            sums[line->t_attr_type] += line->t_attr_value;
+    }
+    save->m_MasterTower.m_AddAtk[type] = sums[0];
+    save->m_MasterTower.m_AddSpeed[type] = sums[1];
+    save->m_MasterTower.m_AddRange[type] = sums[2];
 }
 
 void TowerGrowUpManager::UpStar(const Save_TowerLevelInfo& info) {
     const t_towerBeanHF* row = t_towerBeanHF::GetConfig(info.m_CfgId);
+    if (row)
+        UpdateMasterBonus(row->t_type);
     const auto group = row ? m_TowerCfgs.find(row->t_type) : m_TowerCfgs.end();
     if (group == m_TowerCfgs.end())
         return;

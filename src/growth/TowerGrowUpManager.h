@@ -38,8 +38,12 @@ public:
     void AddTowerItem(int type, int itemId, int cfgId, int changeCount);
     // Turns one held card into an owned tower; nothing without a card.
     void UnLockTower(int cfgId);
-    // After `info` gained a star: the next tower of its type, when its card is held and the star is reached.
+    // After `info` gained a star: the master bonuses of its type, and the next tower of its type, when its card is
+    // held and the star is reached.
     void UpStar(const Save_TowerLevelInfo& info);
+    // Writes the master bonuses of a tower type anew from the owned towers and their stars; whatever changes those
+    // calls it, so that the bonuses are always the lines that the master window shows reached.
+    static void UpdateMasterBonus(int type);
 
     bool IsUnlock(int cfgId) const { return GetTowerLevelInfo(cfgId) != nullptr; }
     // The owned record, or null.

@@ -15,7 +15,8 @@ namespace {
 
 class TowerGrowUpManagerTest : public TablesTest {
 protected:
-    TowerGrowUpManagerTest() {
+    TowerGrowUpManagerTest() { Begin(); }
+    void Begin() {
         BattleManager::m_Battle = std::make_unique<IBattle>();
         BattleManager::m_Battle->OnCreate(m_Save);
         SaveManager::GetInstance().InitBattle(m_Save);
@@ -115,6 +116,19 @@ TEST_F(TowerGrowUpManagerTest, AStarUpUnlocksTheNextTowerOnceItReachesTheStarItN
     Owned().at(1002)->m_Star = 30;
     Growth().UpStar(*Owned().at(1002));
     EXPECT_EQ(Owned().size(), 3u);
+}
+
+TEST_F(TowerGrowUpManagerTest, ATowerThatACardUnlocksCountsForTheMasterBonusAtOnce) {
+    // Two towers of a type at star 1 earn an attack bonus.
+    Patch("t_towerMasterBean", "1,1904051,2,1,0,700\n");
+    LaunchWithTables().OrThrow();
+    Begin();
+    Own(1001, 5);
+    // 1002 needs 1001 at star 5.
+    BagManager::AddItem(ItemType::p炮塔卡片, 1002, 1);
+    ASSERT_TRUE(Growth().IsUnlock(1002));
+    EXPECT_EQ(m_Save->m_MasterTower.m_AddAtk.at(0), 700);
+    EXPECT_EQ(m_Save->m_MasterTower.m_AddSpeed.at(0), 0);
 }
 
 TEST_F(TowerGrowUpManagerTest, TheDotFollowsOnlyTheKindThatChanged) {

@@ -256,7 +256,7 @@ private:
                 return false;
             m_ResultSeen = true;
             const bool elite = BattleManager::m_BattleType == BattleType::Elite;
-            m_Curve.Record(elite, elite ? Battle().m_EliteStage : Battle().m_Stage, Time(), won);
+            m_Curve.Record(elite, BattleManager::GetBattle()->GetResultStage(), Time(), won);
             return false;
         }
         m_ResultSeen = false;

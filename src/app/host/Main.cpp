@@ -56,8 +56,9 @@ void Main::Update() {
         m_MainHotFixManager_SystemDll->Update();
     BattleManager::UpdateRender();
     CounterManager::GetInstance().Update();
-    // Restarts as after a lost or a won stage, for trying stages out. Not while a text field takes the keys.
-    if (BattleManager::m_Battle && !Input::TextArea()) {
+    // Restarts as after a lost or a won stage, for trying stages out: only where the debug configuration switches
+    // the log on, for on a desktop A and D are a player's ordinary keys. Not while a text field takes the keys.
+    if (m_EnableLog && BattleManager::m_Battle && !Input::TextArea()) {
         if (Input::WasPressed(Key{'a'}))
             BattleManager::m_Battle->BattleRestart(false);
         else if (Input::WasPressed(Key{'d'}))

@@ -2,6 +2,7 @@
 
 #include "assets/bundles/ABLoader.h"
 #include "assets/sound/AudioManager.h"
+#include "battle/award/Award.h"
 #include "battle/award/BattleSounds.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/stats/KeJiBuffManager.h"
@@ -60,13 +61,27 @@ BattleAward::~BattleAward() {
     Destroy();
 }
 
+void BattleAward::Draw() {
+    if (std::exchange(m_Drawn, true))
+        return;
+    const auto box = CurrentStageBox();
+    if (!box)
+        return;
+    m_HasBox = true;
+    const float chance = BattleManager::GetBattleType() == BattleType::Normal ? KeJiBuffManager::GetDaojuDiaoLuo() : 0;
+    const bool better = !(Random::Game().Value() > chance);
+    m_Model = box->model;
+    m_Award = GetAwardString(better ? box->betterAward : box->award, box->stage);
+    Award(m_Award).Grant();
+}
+
 void BattleAward::AwardStart(Vec3 pos, Action finishCall) {
     m_OnItemWndClose = std::move(finishCall);
-    const auto box = CurrentStageBox();
-    if (!box || !ABLoader::m_ResMgr)
+    Draw();
+    if (!m_HasBox || !ABLoader::m_ResMgr)
         return;
     m_ResId = ABLoader::GetInstance().LoadPrefabAsync<Template>(
-        box->model, Tool::GetAssetName(box->model),
+        m_Model, Tool::GetAssetName(m_Model),
         Guarded(m_Alive, [this, pos](const ResData& data) { OnLoadBox(data, pos); }));
 }
 
@@ -109,17 +124,12 @@ Vec2 BattleAward::ClearOfHud(Vec2 point, Vec2 size) {
 
 void BattleAward::OnClickAwardBox() {
     // Both of the HUD's buttons lead here: the box gives its reward once.
-    if (m_Opened)
-        return;
-    const auto box = CurrentStageBox();
-    if (!box)
+    if (m_Opened || !m_HasBox)
         return;
     m_Opened = true;
-    const float chance = BattleManager::GetBattleType() == BattleType::Normal ? KeJiBuffManager::GetDaojuDiaoLuo() : 0;
-    const bool better = !(Random::Game().Value() > chance);
-    const std::string award = GetAwardString(better ? box->betterAward : box->award, box->stage);
     Destroy();
-    UIManager::OpenWindow("item_get_wnd", nullptr, {box->model, award, m_OnItemWndClose});
+    // The window shows what is in the bag already, and grants nothing.
+    UIManager::OpenWindow("item_get_wnd", nullptr, {m_Model, m_Award, m_OnItemWndClose, Action(), true});
 }
 
 void BattleAward::Destroy() {

@@ -31,9 +31,13 @@ public:
     BattleAward& operator=(const BattleAward&) = delete;
     ~BattleAward();
 
-    // Shows the current stage's box at `pos`; `finishCall` runs when its reward popup closes.
+    // Draws the current stage's reward, puts it into the bag and saves, once per box: the box holds it from the
+    // moment the stage is won, so that no way of leaving the game afterwards loses it or gives it twice.
+    void Draw();
+    // Shows the box at `pos`, drawing it first if that has not been done; `finishCall` runs when its reward popup
+    // closes.
     void AwardStart(Vec3 pos, Action finishCall);
-    // Draws the stage's reward and opens the box-opening popup with it. Once per box.
+    // Opens the box-opening popup, which shows what the box holds. Once per box.
     void OnClickAwardBox();
     // Removes the box and gives its model back.
     void Destroy();
@@ -57,6 +61,11 @@ private:
     Handle<SceneObject> m_AwardBox;
     ABRequestPtr m_ResId;
     Action m_OnItemWndClose;
+    std::string m_Model;
+    std::string m_Award;
+    bool m_Drawn = false;
+    // False when the stage has no box.
+    bool m_HasBox = false;
     bool m_Opened = false;
     Lifetime m_Alive;
 };

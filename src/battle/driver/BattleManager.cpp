@@ -103,6 +103,8 @@ void BattleManager::Play() {
 }
 
 void BattleManager::Destroy() {
+    if (m_Battle)
+        m_Battle->SettleResult();
     SaveManager::GetInstance().SaveDataManual();
     SaveManager::CloseFile();
     if (m_Battle) {

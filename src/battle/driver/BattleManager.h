@@ -22,7 +22,7 @@ public:
     static void Play();
     // The clock back to 0.
     static void Restart() { m_battleTime = 0; }
-    // Saves at once, closes the save file and releases the battle.
+    // Settles the battle's decided result, saves at once, closes the save file and releases the battle.
     static void Destroy();
 
     // Hands a new object made from the shared effect template `name` to `findGoCall`: null when the holder of the

@@ -63,8 +63,17 @@ void IBattle::LoadStageScene(const std::string& scene) {
                                       }));
 }
 
-void IBattle::BattleAwardStart(Vec3 pos, Action finishCall) {
+void IBattle::DrawAward() {
+    if (m_BattleAward)
+        m_BattleAward->Destroy();
     m_BattleAward = std::make_shared<BattleAward>();
+    m_BattleAward->Draw();
+    m_AwardWaiting = true;
+}
+
+void IBattle::BattleAwardStart(Vec3 pos, Action finishCall) {
+    if (!std::exchange(m_AwardWaiting, false) || !m_BattleAward)
+        m_BattleAward = std::make_shared<BattleAward>();
     m_BattleAward->AwardStart(pos, std::move(finishCall));
 }
 

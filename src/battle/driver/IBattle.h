@@ -33,8 +33,10 @@ public:
     virtual Save_BattleData& GetBattleData() { return GetInputMessages().m_BattleData; }
     // Keeps the save and starts loading the stage's map.
     virtual void OnCreate(std::shared_ptr<save_all> info) { m_BattleInputMessages = std::move(info); }
-    // Shows the boss box of the stage where the boss fell; `finishCall` runs once the box is done with.
+    // Shows the boss box of the stage where the boss fell; `finishCall` runs once the box is done with. The box is
+    // the one that the result drew, or a new one.
     virtual void BattleAwardStart(Vec3 pos, Action finishCall);
+    // Decides the stage. A win's boss box is in the bag at once.
     virtual void BattleResult(bool) {}
     // From the close of the start banner on, the stage's clock-driven work runs.
     void BattleStart() { m_BattleStart = true; }
@@ -44,6 +46,8 @@ public:
     virtual void BattleRestartCommon() {}
     // After a won (true) or lost stage; ignored while a stage is being fought.
     virtual void BattleRestart(bool) {}
+    // Before the final save: what a decided result still owes the save, as its restart would have written it.
+    virtual void SettleResult() {}
     virtual PlacementManager* GetPlacementManager() { return m_PlacementManager.get(); }
     virtual void OnLoadMap() {}
     virtual void LoadTowerScene() {}
@@ -58,6 +62,8 @@ public:
     // Null until the first boss box of this battle.
     BattleAward* GetBattleAward() { return m_BattleAward.get(); }
     bool IsBattleStart() const { return m_BattleStart; }
+    // The stage whose result was decided last; the save may have moved on from it already.
+    int GetResultStage() const { return m_ResultStage; }
     // Lasts as long as the battle: timers and callbacks tied to it do nothing once it is released.
     Guard GetGuard() const { return m_Alive; }
 
@@ -93,9 +99,14 @@ protected:
     static std::string SceneBundle(int abname);
     // Sends a scene command to the game-scene procedure.
     static void Send(const std::string& func, const std::string& data = "");
+    // Draws the current stage's boss box into the bag and saves, for the result chain to show.
+    void DrawAward();
 
     std::shared_ptr<save_all> m_BattleInputMessages;
     bool m_BattleStart = false;
+    int m_ResultStage = 0;
+    // The box that `DrawAward` drew waits to be shown.
+    bool m_AwardWaiting = false;
     // Renewed at release.
     Lifetime m_Alive;
 };

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "framework/save/SaveManager.h"
+#include "framework/util/Tool.h"
 #include "ui/facade/RenderAPI.h"
 
 namespace spire {
@@ -50,6 +52,7 @@ std::string EliteBattle::SceneOf(int stage) {
 
 void EliteBattle::OnCreate(std::shared_ptr<save_all> info) {
     IBattle::OnCreate(std::move(info));
+    m_Stage = GetBattleData().m_EliteStage;
     const int stage = GetCurStage();
     const t_elitelevelBeanHF* row = t_elitelevelBeanHF::GetConfig(stage);
     LoadScene(stage);
@@ -115,12 +118,25 @@ void EliteBattle::UpdateAny() {
     UpdateAnyState();
 }
 
+void EliteBattle::OnStageWon(Save_BattleData& data, int64_t now) {
+    if (data.m_EliteStage % kMapStageCount == 0)
+        data.m_LastEliteAward = now;
+    data.m_EliteStage += 1;
+}
+
 void EliteBattle::BattleResult(bool success) {
     if (m_BattleAward) {
         m_BattleAward->Destroy();
         m_BattleAward = nullptr;
     }
     ClearCombat();
+    m_ResultStage = m_Stage;
+    if (success && GetBattleData().m_EliteStage == m_Stage) {
+        DrawAward();
+        OnStageWon(GetBattleData(), Tool::GetTimeStamp());
+        RenderAPI::GRenderEvent().OnMaxEliteStageChange(GetBattleData().m_EliteStage);
+        SaveManager::GetInstance().SaveDataManual();
+    }
     Send("BattleResultElite", success ? "true" : "false");
     m_BattleStart = false;
     if (m_WorldSkill)

@@ -10,11 +10,17 @@ namespace spire {
 
 class EliteBattle : public IBattle {
 public:
+    // Elite stages come in maps of this many.
+    static constexpr int kMapStageCount = 5;
+
     // Fills the elite purse from the stage's row and loads its map.
     void OnCreate(std::shared_ptr<save_all> info) override;
+    // A win moves the elite progress on and puts the stage's box into the bag, and saves at once: the ticket was
+    // spent before the fight, so a game closed anywhere in the result chain keeps all three.
     void BattleResult(bool success) override;
-    int GetCurStage() override { return GetBattleData().m_EliteStage; }
-    int GetMaxStage() override { return GetBattleData().m_EliteStage; }
+    // The stage being fought, also once its win has moved the save on.
+    int GetCurStage() override { return m_Stage; }
+    int GetMaxStage() override { return m_Stage; }
     void OnLoadMap() override;
     // Places the stage's fixed towers, which are never saved.
     void LoadTowerScene() override;
@@ -27,10 +33,15 @@ public:
     static std::string SceneOf(int stage);
     // One of the stage's tower kinds, drawn evenly: a purchase builds its tower from it. Null for an empty set.
     const Save_TowerSceneInfo* GetRandomTowerBean();
+    // After a won elite stage: the next stage to fight, and the chest's stamp when the won one closed its map.
+    static void OnStageWon(Save_BattleData& data, int64_t now);
 
     // The first record of each tower configuration in the stage's set, and their ids in order of appearance.
     std::map<int, Save_TowerSceneInfo> m_TowerBeans;
     std::vector<int> m_TowerBeanKeys;
+
+private:
+    int m_Stage = 0;
 };
 
 } // namespace spire

@@ -2,6 +2,7 @@
 
 #include "battle/combat/DamageCal.h"
 #include "battle/driver/BattleManager.h"
+#include "battle/monsters/Monster.h"
 #include "battle/monsters/MonsterSpawManager.h"
 #include "battle/placement/PlacementManager.h"
 #include "battle/skill/WorldSkill.h"
@@ -117,11 +118,47 @@ void NormalBattle::UpdateAny() {
 
 void NormalBattle::BattleResult(bool success) {
     ClearCombat();
+    m_ResultStage = GetCurStage();
+    // A boss's box is in the bag before the result shows; the stage that the win leads to is the restart's, or the
+    // final save's when the game closes before it.
+    if (success && DamageCal::m_LastDeadType == MonsterType::Boss)
+        DrawAward();
+    m_WinPending = success;
     Send("BattleResult", success ? "true" : "false");
     m_BattleStart = false;
     if (m_WorldSkill)
         m_WorldSkill->Destroy();
-    RenderAPI::GRenderEvent().OnStageBattleEnd(GetCurStage(), success);
+    RenderAPI::GRenderEvent().OnStageBattleEnd(m_ResultStage, success);
+}
+
+bool NormalBattle::RecordWin() {
+    Save_BattleData& data = GetBattleData();
+    const int stage = data.m_Stage;
+    data.m_MaxStage = std::max(data.m_MaxStage, stage);
+    int next = stage + 1;
+    if (!t_mapBeanHF::GetConfig(next)) {
+        RenderAPI::GRenderEvent().OnShowTip(RenderAPI::GetTextByLanId(TextId::kLastStage));
+        next = stage;
+    }
+    if (!t_mapBeanHF::GetConfig(next)) {
+        Log::Error(kMapNotFound);
+        return false;
+    }
+    // The boss is fought by choice, from the stage panel, so a win before it replays the stage.
+    if (IsBoss(next) && next == data.m_MaxStage)
+        next = stage;
+    data.m_Stage = next;
+    if (next > data.m_MaxStage) {
+        data.m_MaxStage = next;
+        RenderAPI::GRenderEvent().OnMaxStageChange(data.m_MaxStage);
+    }
+    SaveManager::GetInstance().SaveDataManual();
+    return true;
+}
+
+void NormalBattle::SettleResult() {
+    if (std::exchange(m_WinPending, false))
+        RecordWin();
 }
 
 void NormalBattle::FightBossAgain(bool click) {
@@ -150,35 +187,24 @@ void NormalBattle::BattleRestartCommon() {
 void NormalBattle::BattleRestart(bool success) {
     if (m_BattleStart)
         return;
+    // The result that was decided counts, whatever asks for the restart.
+    success = std::exchange(m_WinPending, false) || success;
     Save_BattleData& data = GetBattleData();
     const int stage = data.m_Stage;
     m_BattleStartTime = Time::Real();
-    data.m_MaxStage = std::max(data.m_MaxStage, stage);
 
     int next = stage;
     if (success) {
-        next = stage + 1;
-        if (!t_mapBeanHF::GetConfig(next)) {
-            RenderAPI::GRenderEvent().OnShowTip(RenderAPI::GetTextByLanId(TextId::kLastStage));
-            next = stage;
-        }
-        if (!t_mapBeanHF::GetConfig(next))
-            return Log::Error(kMapNotFound);
-        // The boss is fought by choice, from the stage panel, so a win before it replays the stage.
-        if (IsBoss(next) && next == data.m_MaxStage)
-            next = stage;
-        data.m_Stage = next;
-        if (next > data.m_MaxStage) {
-            data.m_MaxStage = next;
-            RenderAPI::GRenderEvent().OnMaxStageChange(data.m_MaxStage);
-        }
-        SaveManager::GetInstance().SaveDataManual();
+        if (!RecordWin())
+            return;
+        next = data.m_Stage;
         BattleRestartCommon();
         if (SceneOf(next) != SceneOf(stage)) {
             RenderAPI::GRenderEvent().OnWaitChangeMap(true);
             return;
         }
     } else {
+        data.m_MaxStage = std::max(data.m_MaxStage, stage);
         next = stage >= 2 ? stage - 1 : stage;
         if (IsBoss(data.m_MaxStage) && stage == data.m_MaxStage - 1)
             next = stage;

@@ -9,11 +9,15 @@ class NormalBattle : public IBattle {
 public:
     // Brings a stage that has no row to the nearest one that has, so that the map always loads.
     void OnCreate(std::shared_ptr<save_all> info) override;
+    // A won boss stage puts its box into the bag and saves at once; the win itself waits for the restart, or for
+    // the final save of a game closed before it.
     void BattleResult(bool success) override;
+    void SettleResult() override;
     int GetCurStage() override { return GetBattleData().m_Stage; }
     int GetMaxStage() override { return GetBattleData().m_MaxStage; }
     void FightBossAgain(bool click) override;
     void BattleRestartCommon() override;
+    // Onto the next stage after a win and by the loss's rule after a loss; a win that was decided counts.
     void BattleRestart(bool success) override;
     void OnLoadMap() override;
     void UpdateRender() override;
@@ -30,9 +34,15 @@ public:
     double m_BattleStartTime = 0;
 
 private:
+    // The win's rule: the next stage, unless it is the last one or a boss that the player must choose to fight,
+    // saved at once. False when the stage has no row.
+    bool RecordWin();
     // Unlocks the stage's areas and reads the build positions again.
     void InitFightArea();
     void UnlockAreas();
+
+    // A stage was won and the save has not moved on yet.
+    bool m_WinPending = false;
 };
 
 } // namespace spire

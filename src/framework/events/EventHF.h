@@ -39,6 +39,8 @@ struct EventHF : Singleton<EventHF> {
     Event<void(bool red)> OnRedGetTower;
     Event<void(bool red)> OnShopFree;
     Event<void(bool show)> OnTipsDoubleSpeed;
+    // A day turned while the game ran, and renewed the daily tasks or the elite tickets.
+    Event<void()> OnNewDay;
 };
 
 } // namespace spire

@@ -104,7 +104,7 @@ struct Save_PlayerBaseData {
     int64_t m_uuid = 0;             // issued by the web server; 0 or less until then
     int64_t m_lastChangeNameTm = 0; // the start of the week of the last rename
     std::optional<std::string> m_Name;
-    int64_t m_LastPlayTime = 0;   // when the game was last entered
+    int64_t m_LastPlayTime = 0;   // the last moment of play, by whose day the tickets come back
     int64_t m_LastOnlineTime = 0; // the last frame with a battle
     int m_GuideGroup = 0;         // where the tutorial resumes
 

@@ -34,12 +34,6 @@ bool EliteProgress::IsReachable(const Save_BattleData& data, int stage) {
     return row && data.m_MaxStage > row->t_normal_stage;
 }
 
-void EliteProgress::OnStageWon(Save_BattleData& data, int64_t now) {
-    if (data.m_EliteStage % kMapStageCount == 0)
-        data.m_LastEliteAward = now;
-    data.m_EliteStage += 1;
-}
-
 bool EliteProgress::SpendTicket(Save_BattleData& data, int stage) {
     if (data.m_EliteCount <= 0)
         return false;

@@ -1,6 +1,7 @@
 // Where the player stands in the elite stages, which come in maps of five, and the ranges of the world map.
 #pragma once
 
+#include "battle/elite/EliteBattle.h"
 #include "framework/save/save_all.h"
 
 #include <utility>
@@ -10,7 +11,7 @@ namespace spire {
 
 class EliteProgress {
 public:
-    static constexpr int kMapStageCount = 5;
+    static constexpr int kMapStageCount = EliteBattle::kMapStageCount;
 
     // The place of stage `s` in its map, 1 to 5.
     static int GetMapStage(int stage);
@@ -27,8 +28,6 @@ public:
     // Whether the normal campaign lets the player fight the elite stage.
     static bool IsReachable(const Save_BattleData& data, int stage);
 
-    // After an elite battle was won: the next stage, and the chest's stamp when the won one closed its map.
-    static void OnStageWon(Save_BattleData& data, int64_t now);
     // After the chest was claimed.
     static void OnChestClaimed(Save_BattleData& data) { data.m_LastEliteAward = 0; }
     // Spends one ticket on `stage`; false, changing nothing, without tickets.

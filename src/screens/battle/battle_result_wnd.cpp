@@ -76,8 +76,7 @@ void battle_result_wnd::OnOpen() {
     RenderAPI::SetActive(m_View.m_battle_failed, false);
     IBattle* battle = BattleManager::GetBattle();
     const bool elite = BattleManager::GetBattleType() == BattleType::Elite;
-    const int stage = !battle ? 0 : elite ? battle->GetBattleData().m_EliteStage : battle->GetBattleData().m_Stage;
-    AttributionMgr::battle_result(stage, elite, success);
+    AttributionMgr::battle_result(battle ? battle->GetResultStage() : 0, elite, success);
     m_BattleResultMusic =
         AudioManager::GetInstance().Play2D(success ? BattleSounds::kVictory : BattleSounds::kDefeat, MuteGroup::Music);
     CounterManager::GetInstance().AddCounter(

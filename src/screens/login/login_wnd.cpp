@@ -21,6 +21,7 @@
 #include "framework/save/Save_AppVersion.h"
 #include "framework/util/Tool.h"
 #include "growth/TowerGrowUpManager.h"
+#include "meta/daily/NewDay.h"
 #include "meta/shop/ShopManager.h"
 #include "meta/sign/SignManager.h"
 #include "meta/tasks/TaskManager.h"
@@ -49,7 +50,6 @@ constexpr std::string_view kPassword = "LastLoginPassword";
 constexpr std::string_view kUpdateScreen = "GlobalUI/GlobalCanvas/Hold/update_wnd";
 constexpr std::string_view kRestrictionFile = "/ipban.html";
 
-constexpr int kSecondsInDay = 86400;
 constexpr float kSaveInterval = 5;
 // Between 1601 and 1970, in the hundreds of nanoseconds that a file time counts.
 constexpr int64_t kFileTimeAt1970 = 116444736000000000;
@@ -188,7 +188,6 @@ void login_wnd::OnClickGoBattle() {
     }
     const int64_t now = Tool::GetTimeStamp();
     InitResetSaveData(*save, now);
-    save->m_BaseData.m_LastPlayTime = now;
 
     m_BattleInputMessages = save;
     BattleManager::Init(save, BattleType::Normal);
@@ -197,6 +196,8 @@ void login_wnd::OnClickGoBattle() {
         m_EnterScene();
 
     TaskManager::Init(newPlayer);
+    // From here on the tasks and tickets notice a day that turns while the game runs, as at an entry.
+    NewDay::Watch();
     ShopManager::Init(newPlayer);
     PlayerBaseManager::Init([] { return TowerGrowUpManager::GetInstance().GetAllTowerFight(); });
     PiecesBuffManager::UpdatePiecesBuff();
@@ -226,9 +227,7 @@ void login_wnd::OnClickReStart() {
 }
 
 void login_wnd::InitResetSaveData(save_all& save, int64_t now) {
-    const int64_t last = save.m_BaseData.m_LastPlayTime;
-    if (last > 0 && last / kSecondsInDay < now / kSecondsInDay)
-        save.m_BattleData.m_EliteCount = Global::kEliteAttempts.Int();
+    NewDay::RefillTickets(save, now);
 }
 
 std::shared_ptr<save_all> login_wnd::NewPlayerSave() {

@@ -29,11 +29,11 @@ TEST_F(EliteProgressTest, AStageKnowsItsPlaceInItsMap) {
 
 TEST_F(EliteProgressTest, WinningTheFifthStageKeepsItsMapOnShowUntilTheChestIsClaimed) {
     m_Data.m_EliteStage = 3;
-    EliteProgress::OnStageWon(m_Data, 1000);
+    EliteBattle::OnStageWon(m_Data, 1000);
     EXPECT_EQ(std::pair(m_Data.m_EliteStage, m_Data.m_LastEliteAward), std::pair(4, int64_t{0}));
 
     m_Data.m_EliteStage = 5;
-    EliteProgress::OnStageWon(m_Data, 1000);
+    EliteBattle::OnStageWon(m_Data, 1000);
     EXPECT_EQ(std::pair(m_Data.m_EliteStage, m_Data.m_LastEliteAward), std::pair(6, int64_t{1000}));
     EXPECT_EQ(EliteProgress::StageOnShow(m_Data), 5);
 
@@ -43,7 +43,7 @@ TEST_F(EliteProgressTest, WinningTheFifthStageKeepsItsMapOnShowUntilTheChestIsCl
 
 TEST_F(EliteProgressTest, PastTheLastStageTheLastMapShowsCompleted) {
     m_Data.m_EliteStage = 10;
-    EliteProgress::OnStageWon(m_Data, 1000);
+    EliteBattle::OnStageWon(m_Data, 1000);
     EXPECT_EQ(EliteProgress::StageOnShow(m_Data), 10);
     EXPECT_FALSE(EliteProgress::IsAllDone(m_Data));
     EliteProgress::OnChestClaimed(m_Data);

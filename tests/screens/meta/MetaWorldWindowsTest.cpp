@@ -1,4 +1,6 @@
 #include "battle/driver/BattleManager.h"
+#include "battle/elite/EliteBattle.h"
+#include "config/TextId.h"
 #include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_monsterBean.h"
 #include "engine/ui/controls/InputField.h"
@@ -19,7 +21,10 @@
 #include "screens/tutorial/func_open_wnd.h"
 #include "support/LogCapture.h"
 #include "support/TestWebServer.h"
+#include "ui/common/CommonUIManager.h"
+#include "ui/common/TipCtrl.h"
 #include "ui/common/WindowTest.h"
+#include "ui/common/tip_wnd.h"
 
 namespace spire {
 namespace {
@@ -146,10 +151,12 @@ TEST_F(MetaWorldWindowsTest, TheWorldMapScrollsDownToTheLastLandWhoseWayInThenCh
 TEST_F(MetaWorldWindowsTest, AfterTheLastEliteStageEveryStageShowsWonAndNoneCanBeFought) {
     Save_BattleData& data = m_Save->m_BattleData;
     data.m_MaxStage = 20;
+    // As the battle leaves the save when it wins stage 15; the map only shows it.
     data.m_EliteStage = 15;
+    EliteBattle::OnStageWon(data, 1000);
     auto window = Open<elite_stage_select_wnd>(nullptr, {true});
     EXPECT_EQ(data.m_EliteStage, 16);
-    EXPECT_GT(data.m_LastEliteAward, 0);
+    EXPECT_EQ(data.m_LastEliteAward, 1000);
     for (const bool claimed : {false, true}) {
         if (claimed) {
             data.m_LastEliteAward = 0;
@@ -247,6 +254,39 @@ TEST_F(MetaWorldWindowsTest, TheMoreMenuHidesLockedEntriesAndOpensTheRankingOnce
     Settle([&] { return !UIManager::GetWindow("rank_wnd").empty(); });
     EXPECT_EQ(m_Save->m_BaseData.m_uuid, 1001);
     EXPECT_EQ(BattleManager::m_PlayState, PlayState::Pause);
+}
+
+TEST_F(MetaWorldWindowsTest, ARefusedNameAndARankingWithoutAServerTellThePlayerSo) {
+    TestWebServer web;
+    RestartWithGlobals(Format("37,{0},0\n", web.Url()));
+    // Neither a name nor an id comes back.
+    web.Serve("/", {"busy", 503});
+    CommonUIManager::Init();
+    const auto toast = []() -> std::string {
+        const auto& tips = tip_wnd::GetInstance()->m_Msgs->m_Tips;
+        return tips.empty() ? "" : RenderAPI::GetText(tips.back().m_Text.Get());
+    };
+    m_Save->m_BaseData.m_Name = "Ada";
+    auto rename = Open<change_name_wnd>(nullptr, {std::shared_ptr<rank_wnd>()});
+    InputField* input = In(rename, "input").GetComponent<InputField>();
+    input->SetText("ab");
+    TapOn(In(rename, "btn"));
+    EXPECT_EQ(toast(), RenderAPI::GetTextByLanId(TextId::kNameLengthRefused));
+    input->SetText("Bob");
+    TapOn(In(rename, "btn"));
+    Settle([&] { return toast() == RenderAPI::GetTextByLanId(TextId::kNameRefused); });
+    EXPECT_EQ(toast(), RenderAPI::GetTextByLanId(TextId::kNameRefused));
+    EXPECT_EQ(m_Save->m_BaseData.m_Name, "Ada");
+    UIManager::CloseWindow(rename);
+
+    auto menu = battle_more_wnd::GetInstanceAndCreate();
+    ASSERT_TRUE(StepUntil([&] { return menu->IsShown(); }));
+    Wait(0.5);
+    TapOn(In(menu, "rank_btn"));
+    Settle([&] { return toast() == RenderAPI::GetTextByLanId(TextId::kRankingUnreachable); });
+    EXPECT_EQ(toast(), RenderAPI::GetTextByLanId(TextId::kRankingUnreachable));
+    EXPECT_TRUE(UIManager::GetWindow("rank_wnd").empty());
+    CommonUIManager::Destroy();
 }
 
 } // namespace

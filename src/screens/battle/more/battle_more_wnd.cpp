@@ -1,6 +1,7 @@
 #include "screens/battle/more/battle_more_wnd.h"
 
 #include "battle/driver/BattleManager.h"
+#include "config/TextId.h"
 #include "engine/core/Log.h"
 #include "engine/ui/events/PointerListener.h"
 #include "framework/events/EventHF.h"
@@ -10,6 +11,7 @@
 #include "screens/battle/battle_right_wnd.h"
 #include "screens/tutorial/GuideSteps.h"
 #include "screens/tutorial/func_open_wnd.h"
+#include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
 
@@ -93,10 +95,14 @@ void battle_more_wnd::OnCloseWnd() {
 }
 
 void battle_more_wnd::OnRank() {
-    // Called at once with the stored id, and again once the server has issued one to a player without.
-    PlayerBaseManager::GetUuid(Guarded(this, [](int64_t uuid) {
+    // Called at once with the stored id, and again once the server has answered a player without one: a second
+    // call without an id means that there is no server to show the ranking.
+    PlayerBaseManager::GetUuid(Guarded(this, [answers = std::make_shared<int>(0)](int64_t uuid) {
+        const bool answered = (*answers)++ > 0;
         if (uuid <= 0) {
             Log::Info("服务器无法连接");
+            if (answered)
+                tip_wnd::Show(TextId::kRankingUnreachable);
             return;
         }
         PauseAndOpen("rank_wnd");

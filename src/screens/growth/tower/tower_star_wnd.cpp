@@ -217,25 +217,6 @@ void tower_star_wnd::StarUp(int cards, int supplies) {
     TaskManager::CheckTrigger(TaskManager::CONDITION_TYPE::TOWER_START);
     RenderAPI::GRenderEvent().OnPowerChange();
     AudioManager::GetInstance().Play2D(GrowthSounds::kGrow);
-    OnStarUp(*info);
-}
-
-void tower_star_wnd::OnStarUp(const Save_TowerLevelInfo& info) {
-    save_all* save = BattleManager::GetSave();
-    const t_towerBeanHF* cfg = t_towerBeanHF::GetConfig(info.m_CfgId);
-    if (!save || !cfg)
-        return;
-    const int type = cfg->t_type;
-    int sums[3] = {};
-    for (const int id : t_towerMasterBeanHF::GetKeys()) {
-        const t_towerMasterBeanHF* line = t_towerMasterBeanHF::GetConfig(id);
-        if (line && line->t_attr_type >= 0 && line->t_attr_type < 3 &&
-            Tower::IsTowerStar(line->t_tower_count, line->t_star, type))
-            sums[line->t_attr_type] += line->t_attr_value;
-    }
-    save->m_MasterTower.m_AddAtk[type] = sums[0];
-    save->m_MasterTower.m_AddSpeed[type] = sums[1];
-    save->m_MasterTower.m_AddRange[type] = sums[2];
 }
 
 void tower_star_wnd::Activate() {

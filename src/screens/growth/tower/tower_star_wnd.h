@@ -70,8 +70,6 @@ struct v_tower_star_wnd : v_base_wnd {
 class tower_star_wnd : public UIAbstract {
 public:
     void OnMoneyChangeed(int itemType, int id, int cfgId, int changed);
-    // Writes the master bonuses of the record's type anew.
-    static void OnStarUp(const Save_TowerLevelInfo& info);
 
 private:
     void OnInitComponent() override;

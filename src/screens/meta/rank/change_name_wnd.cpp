@@ -1,5 +1,6 @@
 #include "screens/meta/rank/change_name_wnd.h"
 
+#include "config/TextId.h"
 #include "engine/core/Log.h"
 #include "engine/ui/events/PointerListener.h"
 #include "meta/rank/RankRules.h"
@@ -7,6 +8,7 @@
 #include "player/analytics/AttributionMgr.h"
 #include "player/web/WebServerRequest.h"
 #include "screens/meta/rank/rank_wnd.h"
+#include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
 
@@ -45,6 +47,7 @@ void change_name_wnd::OnChangeName() {
     const std::string name = RenderAPI::GetText(m_View.m_input);
     if (!RankRules::IsNameLengthAllowed(name)) {
         Log::Error("字符长度限制");
+        tip_wnd::Show(TextId::kNameLengthRefused);
         return;
     }
     // The web client escapes both names for the query. A name that the server took is kept even when the window
@@ -53,6 +56,7 @@ void change_name_wnd::OnChangeName() {
                                  [window = weak_from_this(), opening = Guard(Opening()), name](bool accepted) {
                                      if (!accepted) {
                                          Log::Error("服务改名检测失败 重名或包含非法字符");
+                                         tip_wnd::Show(TextId::kNameRefused);
                                          return;
                                      }
                                      PlayerBaseManager::ChangeName(name);

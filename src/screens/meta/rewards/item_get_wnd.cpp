@@ -2,6 +2,7 @@
 
 #include "assets/bundles/ABLoader.h"
 #include "assets/sound/AudioManager.h"
+#include "battle/award/Award.h"
 #include "battle/award/BattleSounds.h"
 #include "battle/driver/BattleManager.h"
 #include "config/rows/t_towerBean.h"
@@ -12,7 +13,6 @@
 #include "framework/timers/CounterManager.h"
 #include "framework/util/NumberExtension.h"
 #include "framework/util/Tool.h"
-#include "meta/rewards/Award.h"
 #include "player/BagManager.h"
 #include "screens/growth/cells/ItemSimpleCtrl.h"
 #include "screens/growth/cells/OnePiecesCtrl.h"

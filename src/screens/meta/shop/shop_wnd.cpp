@@ -219,7 +219,7 @@ void shop_wnd::OnRefreshSmallBoxWnd(int id, SceneObject& cell) {
     if (const t_shopHF* row = t_shopHF::GetConfig(id))
         RenderAPI::SetText(Named<ZUIText>(cell, "reward_num"), UITools::TimesText(row->t_card_number));
     if (const t_itemBeanHF* item = t_itemBeanHF::GetConfig(goods->m_ItemId))
-        RenderAPI::SetTextLan(Named<ZUIText>(cell, "box_desc"), item->t_name);
+        RenderAPI::SetText(Named<ZUIText>(cell, "box_desc"), Language::Description(item->t_desc));
     ZUIText* left = Named<ZUIText>(cell, "lingqu_cnt_txt");
     if (goods->m_LimitCount == -1)
         RenderAPI::SetText(left, "");

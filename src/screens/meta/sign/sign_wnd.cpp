@@ -1,6 +1,7 @@
 #include "screens/meta/sign/sign_wnd.h"
 
 #include "assets/sound/AudioManager.h"
+#include "battle/award/Award.h"
 #include "battle/award/BattleAward.h"
 #include "battle/driver/BattleManager.h"
 #include "config/Items.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "framework/save/SaveManager.h"
-#include "meta/rewards/Award.h"
 #include "meta/rewards/MetaSounds.h"
 #include "meta/sign/SignManager.h"
 #include "player/analytics/AttributionMgr.h"

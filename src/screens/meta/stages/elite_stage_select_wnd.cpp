@@ -8,7 +8,6 @@
 #include "config/rows/t_mapBean.h"
 #include "engine/core/Random.h"
 #include "framework/save/SaveManager.h"
-#include "framework/util/Tool.h"
 #include "meta/stages/EliteProgress.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/common/full_window_wnd.h"
@@ -55,12 +54,7 @@ void elite_stage_select_wnd::OnOpen() {
     AttributionMgr::open_func("精英关卡选择");
     if (const auto frame = std::dynamic_pointer_cast<full_window_wnd>(GetParentWindow()))
         frame->SetBtnCloseUICall(stage_select_wnd::ReturnToNormalBattle);
-    Save_BattleData* data = Data();
-    if (data && Param<bool>(0, false)) {
-        EliteProgress::OnStageWon(*data, Tool::GetTimeStamp());
-        RenderAPI::GRenderEvent().OnMaxEliteStageChange(data->m_EliteStage);
-        SaveManager::GetInstance().SaveDataManual();
-    }
+    // After a won elite stage the map only shows it: the battle moved the progress on and saved as it was won.
     OnUpdateData();
 }
 

@@ -1,5 +1,5 @@
 // The elite map: every map of five elite stages with its state, the five stages of the map on show, and its chest
-// once all five are won. After an elite battle it moves the progress on.
+// once all five are won.
 #pragma once
 
 #include "engine/ui/graphics/Image.h"
@@ -44,7 +44,8 @@ struct v_elite_stage_select_wnd : v_base_wnd {
     VIEW_CONTROL(ListView, m_loop_list);
 };
 
-// Optional parameter: [bool won], from the result of an elite battle. The child of a `full_window_wnd`.
+// Optional parameter: [bool won], from the result of an elite battle, which has recorded the win already. The child
+// of a `full_window_wnd`.
 class elite_stage_select_wnd : public UIAbstract {
 public:
     // Draws the map on show.

@@ -6,6 +6,7 @@
 #include "config/rows/t_taskBean.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/events/PointerListener.h"
+#include "framework/events/EventHF.h"
 #include "meta/rewards/MetaSounds.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/battle/more/battle_more_wnd.h"
@@ -54,13 +55,20 @@ void dialy_wnd::OnOpen() {
     AttributionMgr::open_func("日常");
     RenderAPI::GRenderEvent().OnItemChange.Add(this, &dialy_wnd::OnRefreshMoneyWnd);
     OnRefreshMoneyWnd(0, 0, 0, 0);
-    // Tasks move on while the window is parked, so a reopening shows them as they are now.
+    // Tasks move on while the window is parked, so a reopening shows them as they are now; a day that turns while
+    // it is open brings the new day's tasks at once.
+    OnNewDay();
+    EventHF::GetInstance().OnNewDay.Add(this, &dialy_wnd::OnNewDay);
+}
+
+void dialy_wnd::OnNewDay() {
     for (const TaskType type : {TaskType::DIALY, TaskType::ACHIVE})
         Reload(ListOf(m_View, type), type);
     OnRefreshGetAllBtn();
 }
 
 void dialy_wnd::OnClose() {
+    EventHF::GetInstance().OnNewDay.Remove(this, &dialy_wnd::OnNewDay);
     RenderAPI::GRenderEvent().OnItemChange.Remove(this, &dialy_wnd::OnRefreshMoneyWnd);
     BattleManager::Play();
 }

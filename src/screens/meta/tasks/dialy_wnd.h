@@ -42,6 +42,8 @@ public:
     void OnCloseWnd() { Close(); }
     void OnGetAllReward();
     void OnRefreshGetAllBtn();
+    // Both lists as the tasks are now.
+    void OnNewDay();
     void OnRefreshMoneyWnd(int type, int id, int cfgId, int changed);
 
 private:

@@ -1,5 +1,7 @@
 #include "screens/meta/shop/shop_wnd.h"
 
+#include "config/Language.h"
+#include "config/rows/t_itemBean.h"
 #include "meta/shop/ShopManager.h"
 #include "screens/meta/MetaWindowTest.h"
 #include "ui/windows/UIManager.h"
@@ -34,6 +36,16 @@ TEST_F(shop_wndTest, ABoxIsPaidAsItGrantsAtThePriceConfirmedThoughARedrawTookIts
     EXPECT_EQ(BattleManager::m_PlayState, PlayState::Pause) << "the shop still covers the battle";
     // The box itself may hold 30 diamonds.
     EXPECT_THAT(m_Save->m_BattleData.m_Diamond, testing::AnyOf(1000 - goods.m_CostNum, 1000 - goods.m_CostNum + 30));
+}
+
+TEST_F(shop_wndTest, ASmallBoxSaysWhatItHolds) {
+    auto shop = Open<shop_wnd>();
+    const std::vector<int> boxes = ShopManager::GetGoodsListByType(ShopManager::GOOD_TYPE::BOX);
+    for (const int i : {0, 1}) {
+        const t_itemBeanHF& box = t_itemBeanHF::Require(ShopManager::GetGoodsData(boxes.at(i))->m_ItemId);
+        EXPECT_EQ(TextOf(shop, Format("small{0}/box_desc", i)), Language::Description(box.t_desc)) << i;
+        EXPECT_NE(TextOf(shop, Format("small{0}/box_desc", i)), RenderAPI::GetTextByLanId(box.t_name)) << i;
+    }
 }
 
 TEST_F(shop_wndTest, AFreeOfferShowsOnlyItsFreeButtonAndAfterTheTakeThePrice) {

@@ -1,4 +1,4 @@
-#include "meta/rewards/Award.h"
+#include "battle/award/Award.h"
 
 #include "config/rows/t_itemBean.h"
 #include "engine/core/Saturate.h"
