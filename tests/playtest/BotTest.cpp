@@ -161,13 +161,14 @@ TEST(IdleBotTest, BuildsNothingAndStopsAtTheFirstLoss) {
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }
 
-// Each result counts the time since the one before towards its own stage, whatever kind the stage before was.
+// Each result counts the time since the one before towards its own stage, whatever kind the stage before was, and
+// the battle's own length of each try: the longest try, and the shortest that won, as a loss may come early.
 TEST(CurveTest, AResultCountsTheTimeSinceTheLastOneAndAStageIsWonByAnyTryItWon) {
     Curve curve;
-    curve.Record(false, 1, 30, true);
-    curve.Record(false, 2, 70, false);
-    curve.Record(true, 1, 100, true);
-    curve.Record(false, 2, 145.5, true);
+    curve.Record(false, 1, 30, true, 26);
+    curve.Record(false, 2, 70, false, 58);
+    curve.Record(true, 1, 100, true, 27.5);
+    curve.Record(false, 2, 145.5, true, 41);
     EXPECT_TRUE(curve.Won(false, 1));
     EXPECT_TRUE(curve.Won(false, 2));
     EXPECT_TRUE(curve.Won(true, 1));
@@ -175,7 +176,9 @@ TEST(CurveTest, AResultCountsTheTimeSinceTheLastOneAndAStageIsWonByAnyTryItWon) 
     EXPECT_FALSE(curve.Won(false, 3));
     std::ostringstream printed;
     curve.Print(printed);
-    EXPECT_EQ(printed.str(), "normal 1 30.0 s 0 of 1 lost\nnormal 2 85.5 s 1 of 2 lost\nelite 1 30.0 s 0 of 1 lost\n");
+    EXPECT_EQ(printed.str(), "normal 1 30.0 s 0 of 1 lost, tries 26.0 to 26.0 s\n"
+                             "normal 2 85.5 s 1 of 2 lost, tries 41.0 to 58.0 s\n"
+                             "elite 1 30.0 s 0 of 1 lost, tries 27.5 to 27.5 s\n");
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 Every tower's attack grows by `tower_growth` ten-thousandths for each level. The model, `board.csv`, is what `measure.py` saw the bot's board do on arriving at each normal stage: its damage a
 second. A stage's monsters get together the health that this board burns through in `fire` seconds of its whole
 fire; a boss stands `wall` times above that, from the first boss that is to be a wall on; the stage after a boss
-dips by `dip`. Its last monster comes out `spawn_seconds` after the stage begins, the rows' starts and intervals
-stretched alike. Stages before `first_stage` keep the health they have, as the first lessons are set by hand. Within a
+dips by `dip`. Its last monster comes out `spawn_seconds` after the stage begins (a boss, `boss_spawn_seconds`, by
+the length of the map's road), the rows' starts and intervals stretched alike, on every stage. Stages before `first_stage` keep the health they have, as the first lessons are set by hand. Within a
 stage every spawn record keeps its share of the health, its timing, its monsters and its gold.
 
 Every boss from `first_reward_stage` on gets reward lists of its own, the lists of the last hand-set boss grown by
@@ -91,6 +91,12 @@ def read_board(path):
     return board
 
 
+def read_levels(path):
+    """The build level that the model has on arrival at each stage."""
+    with open(path, newline="", encoding="utf-8") as file:
+        return {int(row["stage"]): float(row["build_level"]) for row in csv.DictReader(file)}
+
+
 def extend_board(board, last):
     """Stages that the bot did not reach in the measure grow on at the rate of its last few stages, so that one
     measure after another reaches further."""
@@ -158,13 +164,14 @@ def generate_health(knobs, board):
     board = extend_board(board, max(int(row[0]) for row in rows))
     for row in rows:
         stage = int(row[0])
-        if stage < knobs["first_stage"] or stage not in board:
-            continue
         # Stretched back to the length that the knob asks from the length that it had, so that running again
-        # changes nothing.
-        stretch = knob(knobs, "spawn_seconds", stage) * 1000 / spawn_end(row[spawn])
+        # changes nothing. The first lessons' stages too: their health is set by hand, their length is the pace's.
+        seconds = knob(knobs, "boss_spawn_seconds" if stage in bosses else "spawn_seconds", stage)
+        stretch = seconds * 1000 / spawn_end(row[spawn])
         if abs(stretch - 1) > 0.001:
             row[spawn] = stretch_spawns(row[spawn], stretch)
+        if stage < knobs["first_stage"] or stage not in board:
+            continue
         target = board[stage] * fire_seconds(knobs, stage, bosses)
         factor = target / spawn_health(row[spawn])
         # A spawn record's health is a 32-bit number: a stage that would pass it keeps its monsters' shares below.
@@ -177,6 +184,36 @@ def generate_health(knobs, board):
             row[spawn] = scale_spawns(row[spawn], factor)
     write_rows("t_mapBean", head, rows)
     return bosses
+
+
+def spawn_gold(spawns):
+    return sum(int(r.split("+")[2]) * int(r.split("+")[6]) for r in spawns.split("|"))
+
+
+def enrich_before_bosses(knobs, bosses, levels):
+    """The stage before a boss, where a player held back by the boss replays, pays for `rich` towers at the price of
+    the build level that the model has there, or as much as the stage before it with a stage's growth when that is
+    more: late in the campaign a stage's kills alone buy a small part of one tower, so a replay would raise nothing.
+    Within the stage every record keeps its share of the gold."""
+    prices = {int(row[0]): int(row[1]) for row in read_rows("t_towercostBean")[2]}
+    head, names, rows = read_rows("t_mapBean")
+    spawn = names.index("t_spaw_monster")
+    by_stage = {int(row[0]): row for row in rows}
+    for boss in bosses:
+        rich, before = by_stage.get(boss - 1), by_stage.get(boss - 2)
+        if boss < knobs["first_wall"] or not rich or not before or boss - 1 in bosses or boss - 2 in bosses:
+            continue
+        level = min(max(round(levels.get(boss - 1, 1)), 1), max(prices))
+        target = max(knob(knobs, "rich", boss) * prices[level], knobs["gold_growth"] * spawn_gold(before[spawn]))
+        factor = target / spawn_gold(rich[spawn])
+        if abs(factor - 1) > 0.001:
+            records = []
+            for record in rich[spawn].split("|"):
+                fields = record.split("+")
+                fields[6] = str(max(1, round(int(fields[6]) * factor)))
+                records.append("+".join(fields))
+            rich[spawn] = "|".join(records)
+    write_rows("t_mapBean", head, rows)
 
 
 SUPPLIES = "9003"
@@ -236,6 +273,7 @@ def main():
         knobs = json.load(file)
     follow_elite_growth(knobs, generate_growth(knobs))
     bosses = generate_health(knobs, read_board(args.board))
+    enrich_before_bosses(knobs, bosses, read_levels(args.board))
     generate_rewards(knobs, bosses)
 
 
