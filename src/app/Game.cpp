@@ -9,6 +9,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "player/web/WebServerRequest.h"
 
 #include <filesystem>
 
@@ -54,6 +55,7 @@ Game::Game(const GameOptions& options) : m_Engine(Complete(options)), m_Options(
 
 void Game::Launch() {
     GameLogic::s_Language = m_Options.language;
+    WebServerRequest::s_Url = m_Options.webServer;
     // The first scene holds the interface root, the updater and the host, which builds the game as it wakes once the
     // update has ended.
     Scene::Load(**Resources::Load<Template>("launch"));

@@ -16,6 +16,8 @@ struct GameOptions {
     EngineOptions engine;
     // In place of the global setting, from 0 to 3.
     std::optional<int> language;
+    // In place of global setting 37, the web server's address; empty plays without one.
+    std::optional<std::string> webServer;
     bool tutorial = true;
 
     // The options that every program that runs the game takes.

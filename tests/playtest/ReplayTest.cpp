@@ -1,10 +1,13 @@
 #include "engine/core/Format.h"
+#include "engine/io/Json.h"
 #include "playtest/Options.h"
 #include "playtest/Script.h"
+#include "support/TestWebServer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 namespace spire {
@@ -53,6 +56,42 @@ TEST(ReplayTest, TheSameSeedPlaysTheSameGame) {
         ASSERT_TRUE(a == first[stage].end() && b == second[stage].end())
             << "on reaching stage " << stage + 1 << ", at character " << at << ":\n  " << Around(first[stage], at)
             << "\n  " << Around(second[stage], at);
+    }
+}
+
+// The shipped global table with the web server's address in place of setting 37.
+std::string WithWebServer(const std::string& address) {
+    std::ifstream shipped(SourcePath("content/tables/t_globalBean.csv"));
+    std::string table;
+    for (std::string line; std::getline(shipped, line);)
+        table += (line.starts_with("37,") ? Format("37,{0},0,web server", address) : line) + "\n";
+    return table;
+}
+
+// Whatever listens at the address in the tables, and however soon it answers, a run asks nothing of it: only a
+// server named for the run is asked.
+TEST(ReplayTest, ARunAsksNoWebServerButTheOneItIsGiven) {
+    TestWebServer web;
+    web.Serve("/", {"1001"});
+    for (const bool given : {false, true}) {
+        const TempFolder data;
+        data.Write("windows/codeconfig/config/t_globalBean.csv",
+                   WithWebServer(given ? TestWebServer::DeadUrl() : web.Url()));
+        DriverOptions options = WithoutTutorial(data);
+        if (given)
+            options.game.webServer = web.Url();
+        const size_t before = web.Requests().size();
+        int64_t uuid = -1;
+        {
+            Driver driver(options);
+            std::ostringstream out;
+            Script script(driver, out);
+            script.RunLine("enter");
+            script.RunLine("wait 1");
+            uuid = *(*Json::Parse(script.StateLine()))["save"]["m_BaseData"]["m_uuid"].AsInteger();
+        }
+        EXPECT_EQ(web.Requests().size() > before, given);
+        EXPECT_EQ(uuid, given ? 1001 : 0) << given;
     }
 }
 

@@ -60,6 +60,23 @@ protected:
         return guide && !guide->PointedAt().empty();
     }
 
+    // Does what the pointer shows. A lesson about the battle's own buttons never points at them while another
+    // window stands over the battle: the button could not be reached, and the text would be over the wrong screen.
+    void FollowThePointer() {
+        const GuideStepPtr step = GuideManager::GetInstance().GetCurrentStep();
+        const SceneObject* target = step && step->m_UITarget0 ? step->m_Target0.Get() : nullptr;
+        for (const std::string_view battle : {"battle_main_wnd", "battle_right_wnd", "battle_stage_wnd"}) {
+            for (const WindowPtr& window : UIManager::GetWindow(battle)) {
+                if (target && window->GetWindowObj() && target->IsWithin(*window->GetWindowObj())) {
+                    EXPECT_FALSE(GuideManager::IsBattleCovered())
+                        << "step " << step->Id() << " over " << State()["windows"].ToText();
+                }
+            }
+        }
+        m_Followed.push_back(GuideManager::GetInstance().GetCurrentId());
+        m_Script->RunLine("guide");
+    }
+
     // Its button comes a moment after the popup.
     void TapOk(std::string_view window) {
         try {
@@ -73,8 +90,7 @@ protected:
     bool PlayUntilGroup(int group, int followLimit = 40) {
         for (int follow = 0; follow < followLimit && Group() < group;) {
             if (Pointing()) {
-                m_Followed.push_back(GuideManager::GetInstance().GetCurrentId());
-                m_Script->RunLine("guide");
+                FollowThePointer();
                 ++follow;
             } else if (Shown("new_area_unlock_wnd") || Shown("new_tower_unlock_wnd")) {
                 TapOk(Shown("new_area_unlock_wnd") ? "new_area_unlock_wnd" : "new_tower_unlock_wnd");
@@ -101,13 +117,18 @@ protected:
         for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
             if (!(*window)->IsShown() || IsBattleWindow((*window)->GetWindowName()))
                 continue;
-            for (const std::string_view button :
-                 {"m_btnClose", "m_close_btn", "m_btnOk", "m_btnClose2", "m_mask_image"}) {
+            for (const std::string_view button : {"m_btnClose", "m_close_btn", "m_btnOk", "m_btnClose2"}) {
                 try {
                     m_Script->RunLine(Format("tap {0}/{1}", (*window)->GetWindowName(), button));
                     return true;
                 } catch (const Failure&) {
                 }
+            }
+            // The menu closes at a touch beside its entries, which stand in the middle of its shade.
+            if (const SceneObject* shade = (*window)->GetWindowObj()->Find("WindowContent/mask_image");
+                shade && shade->IsActiveInScene()) {
+                m_Script->RunLine(Format("tap 40 {0}", static_cast<int>(Screen::Size().y) - 40));
+                return true;
             }
         }
         return false;
@@ -118,8 +139,7 @@ protected:
     bool Learn(const std::function<bool()>& done, int mostRounds = 400) {
         for (int round = 0; round < mostRounds && !done(); ++round) {
             if (Pointing()) {
-                m_Followed.push_back(GuideManager::GetInstance().GetCurrentId());
-                m_Script->RunLine("guide");
+                FollowThePointer();
             } else if (!CloseTopWindow() && !VisitTheChips() && !PointsWithin(kLessonComesWithin)) {
                 try {
                     m_Script->RunLine(Format("bot {0}", Save().m_BattleData.m_MaxStage + 1));
@@ -238,6 +258,17 @@ TEST_F(TutorialTest, ANewPlayerFollowingThePointerGetsThroughEveryGroup) {
     EXPECT_EQ(m_Ended,
               (std::vector<int>{4,   104, 201, 300, 400, 401,  402,  500,  501,  502,  503,  504,  600,  601, 602,
                                 700, 800, 900, 901, 902, 1000, 1100, 1101, 1103, 1200, 1202, 1300, 1400, 1401}));
+    // The chips' lesson fitted a chip that the first tower takes, and the tech board's lesson a piece.
+    const auto fitted = [](const Save_Pieces& pieces) {
+        int count = 0;
+        for (const auto& [kind, slots] : pieces.m_Pieces) {
+            for (const auto& [slot, piece] : slots)
+                count += piece && piece->m_CfgId > 0 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(fitted(Save().m_PiecesData), 1);
+    EXPECT_EQ(fitted(Save().m_Save_KeJiPieces), 1);
     const Json state = State();
     EXPECT_EQ(state["errors"], Json::List({}));
     EXPECT_EQ(state["step"], Json());
@@ -283,12 +314,17 @@ protected:
     void ExpectTheGamePlaysOn() {
         const int next = std::min(LessonGroup() + 2, static_cast<int>(GuideManager::kEndGroup));
         ASSERT_TRUE(LearnUntilGroup(next)) << Join(m_Stalls, "\n") << "\n" << m_Script->StateLine().substr(0, 600);
-        for (int close = 0; close < kMostWindows && CloseTopWindow(); ++close) {
+        // What the player is left with: the lesson that has come, and the windows it opens.
+        for (int settle = 0; settle < kMostSettlingTaps; ++settle) {
+            if (Pointing())
+                FollowThePointer();
+            else if (!CloseTopWindow())
+                break;
         }
         m_Script->RunLine("wait 2");
         const Json state = State();
         EXPECT_EQ(state["errors"], Json::List({}));
-        EXPECT_EQ(state["paused"], Json(false)) << state["windows"].ToText();
+        EXPECT_EQ(state["paused"], Json(false)) << state["windows"].ToText() << ", step " << state["step"].ToText();
         const Save_BattleData& battle = Save().m_BattleData;
         EXPECT_GE(battle.m_MaxStage, m_StageBefore);
         EXPECT_GE(battle.m_Money, 0);
@@ -311,8 +347,8 @@ protected:
     }
 
     static constexpr int kBuildFirst = 200;
-    // Windows over the battle that a lesson can leave open, at most.
-    static constexpr int kMostWindows = 6;
+    // Taps on what a lesson points at and on the windows it opens, at most, until the player is back in the battle.
+    static constexpr int kMostSettlingTaps = 12;
     int m_StageBefore = 0;
 };
 
@@ -335,13 +371,7 @@ constexpr int kEverySteps[] = {0,   1,    2,    3,    4,    100,  101,  102,  10
                                401, 402,  500,  501,  502,  503,  504,  600,  601,  602,  700,  800, 900, 901,
                                902, 1000, 1100, 1101, 1102, 1103, 1200, 1201, 1202, 1300, 1400, 1401};
 INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialStepTest, testing::ValuesIn(kEverySteps));
-INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialSkipTest,
-                         testing::Values(0, 1, 2, 3, 4, 100, 101, 102, 103, 104, 200, 201, 300, 400, 401, 402, 500, 501,
-                                         502, 600, 601, 602, 700, 800, 900, 902, 1000, 1100, 1101, 1102, 1103, 1200,
-                                         1201, 1202, 1300, 1400));
-// After these the player is left in a window that this test's player cannot close yet (the star-up's result, the
-// menu), or loses stage 11 over and over without growing: not yet shown to play on.
-INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetShown, TutorialSkipTest, testing::Values(503, 504, 901, 1401));
+INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialSkipTest, testing::ValuesIn(kEverySteps));
 
 } // namespace
 } // namespace spire

@@ -42,6 +42,9 @@ GameOptions Headless(const DriverOptions& options, const Clock& clock) {
     game.engine.headless = true;
     game.engine.clock = &clock;
     game.engine.seed = options.seed;
+    // What a server answers, and when, would make one seed play differently from run to run.
+    if (!game.webServer)
+        game.webServer = "";
     return game;
 }
 

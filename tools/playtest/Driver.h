@@ -10,6 +10,7 @@
 namespace spire {
 
 struct DriverOptions {
+    // Its web server is none unless `game.webServer` names one.
     GameOptions game;
     int seed = 1;
     int fps = 55;

@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     std::optional<int64_t> language;
     commandLine.Option("--language", language,
                        "In place of global setting 45: 0 Chinese, 1 English, 2 Japanese, 3 Korean", 0, 3);
+    std::string webServer;
+    commandLine.Option("--web-server", webServer,
+                       "The address of the web server, in place of global setting 37; without it, none");
     bool noTutorial = false;
     commandLine.Flag("--no-tutorial", noTutorial, "Play without the tutorial");
 
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
         options.game.tutorial = !noTutorial && mode != "bench" && mode != "gallery";
         if (language)
             options.game.language = static_cast<int>(*language);
+        options.game.webServer = webServer;
         // A test run must never play on the user's own save by accident.
         const Files::TempFolder scratch;
         if (options.game.dataFolder.empty())

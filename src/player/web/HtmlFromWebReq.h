@@ -19,13 +19,15 @@ public:
 
     const std::string& Url() const { return m_Url; }
 
-    // Sends the GET. The reply is read off the main thread, and the client's time-outs end a server's silence.
-    void BeginCreateHtml() { m_Request.emplace(HttpRequest::Get(m_Url)); }
+    // Sends the GET. The reply is read off the main thread, and the client's time-outs end a server's silence. An
+    // address that is not one of http or https sends nothing and fails at the first poll, the same in every run.
+    void BeginCreateHtml();
     // True once the request has finished, by when its callback has run.
     bool Update();
 
 private:
     std::string m_Url;
+    bool m_Begun = false;
     std::optional<HttpRequest> m_Request;
     ReadDataComplectedEventHandler m_OnReadDataComplected;
 };

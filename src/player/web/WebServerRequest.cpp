@@ -12,6 +12,7 @@ namespace {
 struct Pending : Singleton<Pending> {
     std::list<HtmlFromWebReq> m_Reqs;
 };
+const ResetAfterRun s_Reset([] { WebServerRequest::s_Url.reset(); });
 
 void Send(std::string_view word, std::string_view json, HtmlFromWebReq::ReadDataComplectedEventHandler call = nullptr) {
     WebServerRequest::GetFromURL(Format("{0}/?{1}={2}", WebServerRequest::GetUrl(), word, EscapeUrl(json)),
@@ -54,7 +55,7 @@ bool WebServerRequest::IsIdle() {
 }
 
 std::string WebServerRequest::GetUrl() {
-    return Global::kWebServer.Text();
+    return s_Url ? *s_Url : Global::kWebServer.Text();
 }
 
 void WebServerRequest::GetFromURL(std::string url, HtmlFromWebReq::ReadDataComplectedEventHandler call) {

@@ -14,6 +14,7 @@ public:
     static void Update();
     static bool IsIdle();
 
+    // Global setting 37 unless `s_Url` is set. Empty for none: every query then fails at the next poll.
     static std::string GetUrl();
     static void GetFromURL(std::string url, HtmlFromWebReq::ReadDataComplectedEventHandler call = nullptr);
 
@@ -28,6 +29,9 @@ public:
 
     static void FailLog(int64_t uuid, std::string_view time, int stage, bool isElite);
     static void FirstEnterStage(int64_t uuid, std::string_view time, int stage, bool isElite);
+
+    // Chosen at launch in place of the global setting.
+    static inline std::optional<std::string> s_Url;
 };
 
 } // namespace spire

@@ -27,6 +27,7 @@
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/UITools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,7 +173,7 @@ void battle_main_wnd::ShowBuildTowerMenu() {
         return;
     RenderAPI::SetText(m_View.m_txtTotalMoney, NumberExtension::ToLargeNum(Purse(*data)));
     RenderAPI::SetText(m_View.m_txtLevel,
-                       "LV." + std::to_string(battle->GetInputMessages().m_TowerResearch.m_TowerBuildLevel));
+                       UITools::LevelText(battle->GetInputMessages().m_TowerResearch.m_TowerBuildLevel));
     RenderAPI::SetText(m_View.m_txtCost, NumberExtension::ToLargeNum(Tower::GetCost()));
 }
 

@@ -12,6 +12,7 @@
 #include "ui/behaviours/StartAnimation.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/UITools.h"
 
 namespace spire {
 namespace {
@@ -53,7 +54,7 @@ void world_skill_wnd::UpdateList(const SaveList<Save_WorldSkillData>& datas, int
         const t_skillBeanHF* row = record ? t_skillBeanHF::GetConfig(record->m_CfgId) : nullptr;
         if (!row)
             continue;
-        RenderAPI::SetText(cell.m_skill_level, "LV." + std::to_string(record->m_Level));
+        RenderAPI::SetText(cell.m_skill_level, UITools::LevelText(record->m_Level));
         RenderAPI::SetTextLan(cell.m_skill_name, row->t_skill_name);
         RenderAPI::SetTextLan(cell.m_skill_desc, row->t_desc);
         SetImage(cell.m_skill_icon, row->t_skill_icon, Tool::GetAssetName(row->t_skill_icon));

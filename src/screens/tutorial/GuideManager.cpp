@@ -5,6 +5,7 @@
 #include "battle/placement/PlacementArea.h"
 #include "engine/core/Log.h"
 #include "framework/save/SaveManager.h"
+#include "framework/timers/CounterManager.h"
 #include "player/analytics/AttributionMgr.h"
 #include "screens/tutorial/guide_wnd.h"
 #include "ui/windows/UIManager.h"
@@ -18,8 +19,13 @@ save_all* Save() {
     return SaveManager::GetInstance().GetSaveData().get();
 }
 
-// A window of these layers holds the battle while it is open.
-bool IsBattleHeld() {
+// How often a step that waits for the windows over the battle looks whether they have closed.
+constexpr int kUncoverCheckMs = 100;
+
+} // namespace
+
+bool GuideManager::IsBattleCovered() {
+    // A window of these layers holds the battle while it is open.
     for (const WindowLayer layer : {WindowLayer::Popup, WindowLayer::Loading}) {
         for (const WindowPtr& window : UIManager::GetWindows(layer)) {
             if (window->IsLogicOpen())
@@ -29,7 +35,24 @@ bool IsBattleHeld() {
     return false;
 }
 
-} // namespace
+void GuideManager::WhenUncovered(Action call) {
+    if (!IsBattleCovered()) {
+        call();
+        return;
+    }
+    m_WhenUncovered.push_back(std::move(call));
+    if (m_UncoverTimer == 0)
+        m_UncoverTimer = CounterManager::GetInstance().AddCounter(kUncoverCheckMs, -1, [this] { CheckUncovered(); });
+}
+
+void GuideManager::CheckUncovered() {
+    if (IsBattleCovered())
+        return;
+    CounterManager::GetInstance().RemoveCounter(std::exchange(m_UncoverTimer, 0));
+    // A call may cover the battle again and wait anew.
+    for (const Action& call : std::exchange(m_WhenUncovered, {}))
+        call();
+}
 
 void GuideManager::Init(std::string playerId, int serverGroup) {
     m_EnableGuide = true;
@@ -144,8 +167,13 @@ void GuideManager::AbandonCurrent() {
         mover->m_GuideStartAreaId = PlacementArea::kNoTower;
         mover->m_GuideEndAreaId = PlacementArea::kNoTower;
     }
-    if (BattleManager::GetBattle() && BattleManager::GetPlayState() == PlayState::Pause && !IsBattleHeld())
-        BattleManager::Play();
+    // The windows over the battle may not resume it as they close (the menu does not): the battle goes on once
+    // they have, unless a step has held it since.
+    WhenUncovered([this] {
+        if (BattleManager::GetBattle() && BattleManager::GetPlayState() == PlayState::Pause && !m_CurStep &&
+            m_GuideSteps.empty())
+            BattleManager::Play();
+    });
 }
 
 void GuideManager::PassGroup(int next) {

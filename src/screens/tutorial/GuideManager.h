@@ -88,6 +88,11 @@ public:
     void SetEnable(bool enable);
     bool IsEnable() const { return m_EnableGuide; }
 
+    // Whether a window stands over the battle and holds it, as a popup or a banner does.
+    static bool IsBattleCovered();
+    // Runs `call` once no window stands over the battle: at once when none does, else after the last one closes.
+    void WhenUncovered(Action call);
+
     // For the debug commands: the tutorial runs from `group`, whatever was saved.
     void Test(int group);
     // Logs where the hole over a control would be.
@@ -103,6 +108,7 @@ private:
     // Drops what the window and the battle kept for the step on screen, and resumes the battle when nothing else
     // holds it.
     void AbandonCurrent();
+    void CheckUncovered();
 
     std::string m_PlayerId;
     int m_CurGroup = 0;
@@ -110,6 +116,9 @@ private:
     GuideStepPtr m_CurStep;
     std::shared_ptr<guide_wnd> m_GuideWnd;
     bool m_EnableGuide = false;
+    // What waits for the windows over the battle to close, and the timer that looks for it.
+    std::vector<Action> m_WhenUncovered;
+    int64_t m_UncoverTimer = 0;
 };
 
 } // namespace spire

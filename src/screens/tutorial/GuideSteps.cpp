@@ -29,6 +29,8 @@ struct Offers {
     // Each feature step is shown once a run; after a restart its group brings it back.
     std::set<int> shown;
     bool listening = false;
+    // A look at the offers is due once the windows over the battle close.
+    bool waiting = false;
 };
 
 Offers& State() {
@@ -145,13 +147,34 @@ void OnStepFinished(int, int) {
     GuideSteps::Check(0);
 }
 
-void Show(const GuideSteps::FeatureStep& offer) {
-    if (!State().shown.insert(offer.step).second)
+// The offered buttons are the battle's own: while a window stands over the battle, their step would point at a
+// button that cannot be reached, and its text would stand over the wrong screen. It waits for the windows to close.
+void CheckOnceUncovered() {
+    if (std::exchange(State().waiting, true))
         return;
+    GuideManager::GetInstance().WhenUncovered([] {
+        State().waiting = false;
+        GuideSteps::Check(0);
+    });
+}
+
+void Show(const GuideSteps::FeatureStep& offer) {
+    if (State().shown.contains(offer.step))
+        return;
+    if (GuideManager::IsBattleCovered()) {
+        CheckOnceUncovered();
+        return;
+    }
+    State().shown.insert(offer.step);
     if (offer.prepare)
         offer.prepare();
     const auto queue = [offer] {
         GuideManager& guide = GuideManager::GetInstance();
+        if (GuideManager::IsBattleCovered()) {
+            State().shown.erase(offer.step);
+            CheckOnceUncovered();
+            return;
+        }
         const bool queued = guide.AddStep(
             offer.step,
             [&offer](GuideStep& step) {

@@ -49,6 +49,14 @@ Vec2 guide_wnd::KeepOnScreen(Vec2 reference) const {
     return reference;
 }
 
+std::optional<float> guide_wnd::NoteRoom() const {
+    const RectTransform* content = m_WindowContent;
+    const RectTransform* box = m_View.m_imgDesc ? RectOf(&m_View.m_imgDesc->GetObject()) : nullptr;
+    if (!content || !box)
+        return std::nullopt;
+    return std::max(0.0f, (content->Size().y - box->Size().y) / 2 - kMargin);
+}
+
 void guide_wnd::PlaceArrows(float halfHeight) {
     // Above the control the arrow points down at it, below it up; either stays clear of what the control says.
     for (const auto& [arrow, rest, above] : {std::tuple(m_View.m_img_arrow2.Get(), m_ArrowRest[1], true),
@@ -72,17 +80,39 @@ float guide_wnd::FitRing(Vec2 control) {
     return size;
 }
 
-float guide_wnd::NoteHeight(const t_guideBeanHF& cfg, bool click) const {
-    const auto y = static_cast<float>(cfg.t_desc_y);
-    // The note stands beyond the arrow on the arrow's side of the control.
-    const bool above = cfg.t_arrow_type == 1;
+float guide_wnd::NoteHeight(const t_guideBeanHF& cfg, bool click, bool above) const {
+    auto y = static_cast<float>(cfg.t_desc_y);
+    // The row's side of the control, or the other one.
+    if (above != (cfg.t_arrow_type == 1))
+        y = -y;
     ZUIImage* image = above ? m_View.m_img_arrow2.Get() : m_View.m_img_arrow.Get();
     const RectTransform* arrow = image ? RectOf(&image->GetObject()) : nullptr;
     const RectTransform* note = m_View.m_imgDesc ? RectOf(&m_View.m_imgDesc->GetObject()) : nullptr;
-    if (!click || (cfg.t_arrow_type != 0 && !above) || (above ? y <= 0 : y >= 0) || !arrow || !note)
+    if (!click || (cfg.t_arrow_type != 0 && cfg.t_arrow_type != 1) || (above ? y <= 0 : y >= 0) || !arrow || !note)
         return y;
-    const float clear = std::abs(arrow->AnchoredPosition().y) + arrow->Size().y / 2 + note->Size().y / 2 + kArrowGap;
+    // The note stands beyond the arrow on the arrow's side of the control. The arrows bounce downwards: towards
+    // the control from above, towards a note below.
+    const float clear = std::abs(arrow->AnchoredPosition().y) + (above ? 0 : kArrowBounce) + arrow->Size().y / 2 +
+                        note->Size().y / 2 + kArrowGap;
     return above ? std::max(y, clear) : std::min(y, -clear);
+}
+
+guide_wnd::NotePlace guide_wnd::PlaceNote(const t_guideBeanHF& cfg, bool click, float at) const {
+    const bool above = cfg.t_arrow_type == 1;
+    NotePlace place{above, NoteHeight(cfg, click, above)};
+    const std::optional<float> room = NoteRoom();
+    if (!room)
+        return place;
+    const auto fits = [&](float y) { return std::abs(at + y) <= *room; };
+    // A note that the screen's edge would cut goes to the other side of the control, with the arrow, where it
+    // still keeps clear of the hole; a drag's note stays clear of the drag's way.
+    if (click && !fits(place.height) && (cfg.t_arrow_type == 0 || above)) {
+        const NotePlace other{!above, NoteHeight(cfg, click, !above)};
+        if (fits(other.height))
+            place = other;
+    }
+    place.height = std::clamp(at + place.height, -*room, *room) - at;
+    return place;
 }
 
 void guide_wnd::OnInitComponent() {
@@ -235,6 +265,8 @@ void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
         }
     } else {
         RenderAPI::SetActive(m_View.m_img_circle, false);
+        // Beside the tower that moves, wherever the step before left the arrows.
+        PlaceArrows(0);
         const std::optional<Vec2> a = PositionOf(target0, step.m_UITarget0, step.m_WorldCamera);
         const std::optional<Vec2> b = PositionOf(target1, step.m_UITarget1, step.m_WorldCamera);
         if (!a || !b) {
@@ -255,9 +287,14 @@ void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
             }
         }
     }
-    SetAnchored(m_View.m_desc_rect, KeepOnScreen(reference.value_or(Vec2(0))));
+    const Vec2 noteAt = KeepOnScreen(reference.value_or(Vec2(0)));
+    SetAnchored(m_View.m_desc_rect, noteAt);
     RenderAPI::SetTextLan(m_View.m_txtDesc, cfg.t_desc);
-    SetAnchored(m_View.m_imgDesc, Vec2(static_cast<float>(cfg.t_desc_x), NoteHeight(cfg, step.m_Click)));
+    const NotePlace note = PlaceNote(cfg, step.m_Click, noteAt.y);
+    SetAnchored(m_View.m_imgDesc, Vec2(static_cast<float>(cfg.t_desc_x), note.height));
+    const bool arrow = cfg.t_arrow_type == 0 || cfg.t_arrow_type == 1;
+    RenderAPI::SetActive(m_View.m_img_arrow, arrow && !note.above);
+    RenderAPI::SetActive(m_View.m_img_arrow2, arrow && note.above);
     if (mask) {
         if (ZUIImage* fake = m_View.m_fake_target) {
             SetAnchored(fake, mask->_Center);
@@ -266,8 +303,6 @@ void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
         }
     }
     if (first) {
-        RenderAPI::SetActive(m_View.m_img_arrow, cfg.t_arrow_type == 0);
-        RenderAPI::SetActive(m_View.m_img_arrow2, cfg.t_arrow_type == 1);
         if (ZUIImage* image = m_View.m_guide_mask)
             image->SetColor(step.m_Click ? kClickTint : kDragTint);
         if (mask) {

@@ -63,7 +63,17 @@ private:
     void PlaceArrows(float halfHeight);
     // Sizes the ring of a click step to a control of that size (0 for an object of the map); its new size.
     float FitRing(Vec2 control);
-    float NoteHeight(const t_guideBeanHF& cfg, bool click) const;
+    // Where the note stands over the control, above it or below: its height from the control's middle.
+    struct NotePlace {
+        bool above;
+        float height;
+    };
+    // On the row's side, beyond the arrow, unless only the other side keeps it on the screen; `at` is the height of
+    // the control's middle.
+    NotePlace PlaceNote(const t_guideBeanHF& cfg, bool click, float at) const;
+    float NoteHeight(const t_guideBeanHF& cfg, bool click, bool above) const;
+    // How far the note's middle may stand from the middle of the screen, up or down.
+    std::optional<float> NoteRoom() const;
 
     v_guide_wnd m_View;
     Handle<RectTransform> m_WindowContent;

@@ -140,6 +140,14 @@ TEST_F(ContentChecksTest, AWholeCampaignPassesAndEachBrokenReferenceNamesItsFile
          "1,{0}星,{0} stars,星{1},별 {0}개\n", "text 1 in t_content_jp has other placeholders"},
         {"t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr", "1,{0}☃,{0} ☃,☃{0},☃ {0}개\n",
          "text 1 in t_content_kr: no font has \"☃\" (U+2603)"},
+        {"t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr",
+         "1,{0}星 x3,{0} stars x3,星{0} ×3,별 {0}개 x3\n", "text 1 in t_content_jp writes \"×3\": a count is written"},
+        {"t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr",
+         "1,{0}星,{0} stars,星{0},별 {0}개\n2,X{0},Lv.{0} MAX{0},LV.{0},lv{0}\n",
+         "text 2 in t_content_cn writes \"X{0}\""},
+        {"t_languageBean", "t_id,t_content_cn,t_content_en,t_content_jp,t_content_kr",
+         "1,{0}星,{0} stars,星{0},별 {0}개\n2,x{0},Lv.{0} MAX{0},LV.{0},lv{0}\n",
+         "text 2 in t_content_jp writes \"LV.{0}\""},
     };
     ExpectEachFails(cases);
     EXPECT_EQ(Check(), "");
@@ -209,7 +217,8 @@ TEST_F(TaskChecksTest, ATaskWhoseParametersCannotBeMetNamesItsLine) {
 }
 
 // The lessons' content: a big box that is free and holds the first star-up, a boss box before the tech board that
-// holds a tech piece for cell 4 and a chip for the first tower, and that tower's first slot opened by the star-up.
+// holds a tech piece for cell 4 and a chip for the first tower, and that tower's first slot opened by the star-up;
+// the same box holds the first build level, for the growth lesson of stage 3.
 class LessonChecksTest : public ContentChecksTest {
 protected:
     LessonChecksTest() {
@@ -229,15 +238,16 @@ protected:
 
     static constexpr std::string_view kMapColumns =
         "t_id,t_name,t_abname,t_spaw_monster,t_boss_award,t_award,t_award_tech,t_active_area,t_active_func";
-    static constexpr std::string_view kMap = "1,2,101,,boxes/gold.jpg,1,,,0\n2,2,101,,,,,,7\n";
+    static constexpr std::string_view kMap = "1,2,101,,boxes/gold.jpg,1,,,0\n2,2,101,,,,,,7\n3,2,101,,,,,,1\n";
     static constexpr std::string_view kItemColumns =
         "t_id,t_name,t_icon,t_desc,t_type,t_eff_id,t_show_in_shop,t_child_type,t_pieces_suit_tower";
     static constexpr std::string_view kItems = "1001,2,boxes/gold.jpg,2,3,0,,0,\n9002,2,boxes/gold.jpg,2,-2,0,,0,\n"
                                                "9003,2,boxes/gold.jpg,2,-3,0,,0,\n8003,2,boxes/gold.jpg,2,4,8003,,0,\n"
-                                               "5016,2,boxes/gold.jpg,2,2,0,,3,\n6001,2,boxes/gold.jpg,2,1,0,,1,0123\n";
+                                               "5016,2,boxes/gold.jpg,2,2,0,,3,\n6001,2,boxes/gold.jpg,2,1,0,,1,0123\n"
+                                               "100000,2,boxes/gold.jpg,2,5,0,,0,\n";
     static constexpr std::string_view kRewardColumns =
         "t_id,t_fixed_reward,t_reward_group1,t_reward_group2,t_reward_group3";
-    static constexpr std::string_view kRewards = "1,5016+1|6001+1,,,\n8103,1001+3|9003+150,,,\n";
+    static constexpr std::string_view kRewards = "1,5016+1|6001+1|100000+3|9003+10,,,\n8103,1001+3|9003+150,,,\n";
     static constexpr std::string_view kShop = "101,1,1,9002+1+0+60+9002,14400\n102,1,2,9002+1+0+180+9002,-1\n"
                                               "103,1,3,8003+1+0+400+9002,28800\n";
 };
@@ -274,6 +284,18 @@ TEST_F(LessonChecksTest, ContentThatALessonCannotFindNamesItsLine) {
          "1001,2,boxes/gold.jpg,2,3,0,,0,\n9002,2,boxes/gold.jpg,2,-2,0,,0,\n9003,2,boxes/gold.jpg,2,-3,0,,0,\n"
          "8003,2,boxes/gold.jpg,2,4,8003,,0,\n5016,2,boxes/gold.jpg,2,2,0,,3,\n6001,2,boxes/gold.jpg,2,1,0,,1,123\n",
          "t_mapBean.csv:6: no boss box before stage 2 holds a chip that fits tower 1001"},
+        {"t_rewardBean", kRewardColumns, "1,5016+1|6001+1|100000+2|9003+10,,,\n8103,1001+3|9003+150,,,\n",
+         "t_mapBean.csv:7: stage 3 opens the towers' growth and its lesson, whose first build level takes 3 of item "
+         "100000 and 10 supplies, and the boss boxes before it always give 2 and 10"},
+        // When the tech drop bonus wins, the box gives its other list.
+        {"t_mapBean", kMapColumns, "1,2,101,,boxes/gold.jpg,1,8103,,0\n2,2,101,,,,,,7\n3,2,101,,,,,,1\n",
+         "t_mapBean.csv:7: stage 3 opens the towers' growth and its lesson, whose first build level takes 3 of item "
+         "100000 and 10 supplies, and the boss boxes before it always give 0 and 10"},
+        {"t_itemBean", kItemColumns,
+         "1001,2,boxes/gold.jpg,2,3,0,,0,\n9002,2,boxes/gold.jpg,2,-2,0,,0,\n9003,2,boxes/gold.jpg,2,-3,0,,0,\n"
+         "8003,2,boxes/gold.jpg,2,4,8003,,0,\n5016,2,boxes/gold.jpg,2,2,0,,3,\n6001,2,boxes/gold.jpg,2,1,0,,1,0123\n"
+         "100000,2,boxes/gold.jpg,2,6,0,,0,\n",
+         "t_itemBean.csv: there is no item 100000 of kind 5, which the growth lesson of stage 3 spends"},
     };
     ExpectEachFails(cases);
 }
@@ -285,6 +307,8 @@ TEST_F(ContentChecksTest, ATemplateThatNamesAMissingRowOrAnotherWindowsViewFails
     EXPECT_EQ(Check(), "");
     Source("ui/a_wnd.xml", "<bundle><rect>\n<ZUIText text=\"❄\"/></rect></bundle>");
     EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("no font has \"❄\" (U+2744)")));
+    Source("ui/a_wnd.xml", "<bundle><rect>\n<ZUIText text=\"X0\"/></rect></bundle>");
+    EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("\"X0\": a count is written \"x5\"")));
     Source("ui/a_wnd.xml", "<bundle><rect>\n<BoomEff sound=\"7\"/></rect></bundle>");
     EXPECT_THAT(Check(), AllOf(StartsWith("content/ui/a_wnd.xml:2: "), HasSubstr("there is no sound 7")));
 

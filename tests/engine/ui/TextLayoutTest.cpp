@@ -34,6 +34,8 @@ TEST_F(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
         {"merge towers", {5, 6}},   {"a\r\n\nbc", {1, 2}},
         {"合并两座炮塔", {4, 2}},   {"合并炮塔。升级", {3, 4}}, // a full stop never begins a line
         {"タワー「合体」", {3, 4}},                             // nor does an opening bracket end one
+        {"カードゲーム", {3, 3}},   {"ここでちょっと", {3, 4}}, // nor a long vowel mark or a small kana begin one
+        {"WWW。", {2, 2}},          {"WW（W", {2, 2}},          // also where a word has to be split
         {"타워 합치세요", {2, 4}},                              // Korean words stay whole
         {"WWWWWWW", {3, 3, 1}},                                 // a word that fits no line is split
     };

@@ -118,7 +118,7 @@ TEST_F(PiecesWindowsTest, ChoosingMovesTheOneMarkAndAConfirmTappedTwiceEquipsOnc
     EXPECT_EQ(PieceSlots::InSlot(PieceSlots::kTech, kFirepower, kOpenCell), first);
     EXPECT_EQ(BagManager::GetItems(ItemType::k科技).size(), 2u);
     EXPECT_FALSE(equip->IsShown());
-    EXPECT_EQ(TextOf(board, "cell4/txtLevel"), "LV.1");
+    EXPECT_EQ(TextOf(board, "cell4/txtLevel"), "Lv.1");
     EXPECT_TRUE(KeJiBuffManager::GetKeJiBuff(PiecesEffType::g攻击力增加));
     (void)second;
 }

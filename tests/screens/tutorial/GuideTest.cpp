@@ -201,12 +201,58 @@ TEST_F(GuideTest, SkippingEndsTheGroupFreesTheTowersAndLetsTheBattleGoOn) {
     Wait(1);
     EXPECT_TRUE(Window()->PointedAt().empty());
 
-    // Under a window that holds the battle, the battle stays held.
+    // Under a window that holds the battle, the battle stays held, and goes on once the window has closed, though
+    // the window itself never resumes it.
     PointAt(500, "btnShop");
-    UIManager::OpenWindow("setting_wnd");
-    ASSERT_TRUE(StepUntil([] { return !UIManager::GetWindow("setting_wnd").empty(); }));
+    UIManager::OpenWindow("battle_more_wnd");
+    ASSERT_TRUE(StepUntil([] { return !UIManager::GetWindow("battle_more_wnd").empty(); }));
     m_Guide.JumpStep();
+    Wait(0.5);
     EXPECT_EQ(BattleManager::GetPlayState(), PlayState::Pause);
+    UIManager::CloseWindow("battle_more_wnd");
+    EXPECT_TRUE(StepUntil([] { return BattleManager::GetPlayState() == PlayState::Play; }));
+}
+
+TEST_F(GuideTest, AStepOnABattleButtonWaitsForTheWindowsOverTheBattleToClose) {
+    m_Save->m_FuncOpen[static_cast<int>(FuncId::金币)] = true;
+    m_Guide.Test(3);
+    UIManager::OpenWindow("battle_more_wnd");
+    ASSERT_TRUE(StepUntil([] { return !UIManager::GetWindow("battle_more_wnd").empty(); }));
+    GuideSteps::Check(0);
+    Wait(0.5);
+    EXPECT_EQ(m_Guide.GetCurrentId(), GuideManager::kNoStep);
+    EXPECT_TRUE(Window() == nullptr || Window()->PointedAt().empty());
+    EXPECT_EQ(BattleManager::GetPlayState(), PlayState::Play);
+
+    UIManager::CloseWindow("battle_more_wnd");
+    ASSERT_TRUE(StepUntil([&] { return m_Guide.GetCurrentId() == 300; }));
+    EXPECT_EQ(BattleManager::GetPlayState(), PlayState::Pause);
+}
+
+TEST_F(GuideTest, ANoteThatTheScreensEdgeWouldCutGoesToTheOtherSideOfItsButton) {
+    // Step 300's note stands above its button; this one is at the top of the screen.
+    SceneObject& button = Build(R"(<rect size="120 80" anchor="top" pos="0 -60"><Image/><Button/></rect>)",
+                                &In(m_Hud, "WindowContent"));
+    m_Guide.Test(3);
+    ASSERT_TRUE(m_Guide.AddStep(300, [&](GuideStep& step) { step.m_Target0 = &button; }));
+    m_Guide.StartSteps();
+    ASSERT_TRUE(StepUntil([&] { return !Window()->PointedAt().empty(); }));
+    Wait(0.3);
+    const auto [screenLow, screenHigh] = BoundsOf(In(Window(), "WindowContent"));
+    const auto [low, high] = BoundsOf(In(Window(), "imgDesc"));
+    const auto [buttonLow, buttonHigh] = BoundsOf(button);
+    EXPECT_GE(low.y, screenLow.y);
+    EXPECT_LE(high.y, screenHigh.y);
+    EXPECT_GE(low.x, screenLow.x);
+    EXPECT_LE(high.x, screenHigh.x);
+    EXPECT_LE(high.y, buttonLow.y);
+    // The arrow that goes with it, between the two.
+    const SceneObject& arrow = In(Window(), "img_arrow");
+    EXPECT_TRUE(arrow.IsActiveInScene());
+    EXPECT_FALSE(In(Window(), "img_arrow2").IsActiveInScene());
+    const auto [arrowLow, arrowHigh] = BoundsOf(arrow);
+    EXPECT_GE(arrowLow.y, high.y);
+    EXPECT_LE(arrowHigh.y, buttonLow.y);
 }
 
 TEST_F(GuideTest, AStepWhoseTargetHasGoneKeepsItsHoleAndCanStillBeSkipped) {

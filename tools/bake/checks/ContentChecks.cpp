@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "framework/save/FuncId.h"
+#include "growth/TowerGrowUpManager.h"
 #include "growth/pieces/PieceSlots.h"
 #include "meta/tasks/TaskManager.h"
 
@@ -177,6 +178,45 @@ std::set<int> NumberedNames(const Element& root, std::string_view prefix) {
     return ids;
 }
 
+bool IsAsciiLetterOrDigit(char32_t character) {
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
+           (character >= U'0' && character <= U'9');
+}
+
+// Counts and levels read alike in every window and every language: "x5" and "Lv.3". Gives the first other way of
+// writing one, such as "X5", "×{0}" or "LV.3".
+std::optional<std::string> OtherCountOrLevel(std::string_view utf8) {
+    constexpr std::u32string_view kOtherTimes = U"X×✕✖ｘＸ";
+    const std::u32string text = DecodeUtf8(utf8);
+    const auto isDigit = [](char32_t character) { return character >= U'0' && character <= U'9'; };
+    // Where a number or a placeholder that begins at `at` ends; `at` when none begins there.
+    const auto numberEnd = [&](size_t at) {
+        if (at < text.size() && text[at] == U'{')
+            return std::min(text.find(U'}', at), text.size() - 1) + 1;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        return at;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && IsAsciiLetterOrDigit(text[i - 1]))
+            continue;
+        size_t mark = 0;
+        if (kOtherTimes.find(text[i]) != kOtherTimes.npos) {
+            mark = 1;
+        } else if (const std::u32string_view rest = std::u32string_view(text).substr(i);
+                   rest.size() > 2 && (rest[0] == U'L' || rest[0] == U'l') && (rest[1] == U'V' || rest[1] == U'v')) {
+            mark = rest[2] == U'.' ? 3 : 2;
+            if (rest.substr(0, mark) == U"Lv.")
+                mark = 0;
+        }
+        if (const size_t end = numberEnd(i + mark); mark > 0 && end > i + mark)
+            return EncodeUtf8(text.substr(i, end - i));
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view kCountsAndLevels = "a count is written \"x5\" and a level \"Lv.3\" in every language";
+
 std::string CodePoint(char32_t character) {
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
@@ -241,6 +281,10 @@ private:
                     throw Failure("{0}:{1}: text {2} in {3}: no font has \"{4}\" ({5})", texts.where, row.line, id,
                                   texts.columns[language], EncodeUtf8(std::u32string(1, *missing)),
                                   CodePoint(*missing));
+                }
+                if (const std::optional<std::string> other = OtherCountOrLevel(text)) {
+                    throw Failure("{0}:{1}: text {2} in {3} writes \"{4}\": {5}", texts.where, row.line, id,
+                                  texts.columns[language], *other, kCountsAndLevels);
                 }
             }
         }
@@ -448,6 +492,59 @@ private:
             return;
         CheckBigBox();
         CheckPieceLessons();
+        CheckBuildLesson();
+    }
+
+    // The first stage whose row opens `feature`, or none.
+    const std::pair<const int, Table::Row>* StageOpening(FuncId feature) const {
+        const Table& stages = Require("t_mapBean");
+        const auto opens = std::ranges::find_if(stages.rows, [&](const auto& entry) {
+            const std::string_view features = Cell(stages, entry.second, "t_active_func");
+            return std::ranges::any_of(Split(features, '+'), [feature](std::string_view opened) {
+                return ParseNumber<int>(Trim(opened)) == static_cast<int>(feature);
+            });
+        });
+        return opens == stages.rows.end() ? nullptr : &*opens;
+    }
+
+    // The growth lesson raises the build level from 1 with what the boss boxes before its stage gave: each box
+    // gives its reward list, or the tech one when the tech drop bonus wins, so the smaller of the two counts.
+    void CheckBuildLesson() const {
+        const auto* opens = StageOpening(FuncId::炮塔);
+        if (!opens)
+            return;
+        const Table& stages = Require("t_mapBean");
+        const Table& items = Require("t_itemBean");
+        for (const auto& [id, type] : {std::pair(ItemId::kBuildLevelMaterial, ItemType::p炮塔建造等级),
+                                       std::pair(ItemId::kSupplies, ItemType::b补给)}) {
+            const Table::Row* item = items.Find(id);
+            if (!item || Number(items, *item, "t_type") != static_cast<int>(type))
+                throw Failure("{0}: there is no item {1} of kind {2}, which the growth lesson of stage {3} spends",
+                              items.where, id, static_cast<int>(type), opens->first);
+        }
+        std::map<int, int> given;
+        for (const auto& [id, row] : stages.rows) {
+            if (id >= opens->first || Trim(Cell(stages, row, "t_boss_award")).empty())
+                continue;
+            const std::map<int, int> award = FixedPart(Cell(stages, row, "t_award")).second;
+            std::optional<std::map<int, int>> tech;
+            if (!Trim(Cell(stages, row, "t_award_tech")).empty())
+                tech = FixedPart(Cell(stages, row, "t_award_tech")).second;
+            for (const int item : {ItemId::kBuildLevelMaterial, ItemId::kSupplies}) {
+                const auto count = [item](const std::map<int, int>& counts) {
+                    const auto found = counts.find(item);
+                    return found == counts.end() ? 0 : found->second;
+                };
+                given[item] += tech ? std::min(count(award), count(*tech)) : count(award);
+            }
+        }
+        const BuildStepCost cost = TowerGrowUpManager::GetBuildTowerLevelCost(1);
+        if (given[ItemId::kBuildLevelMaterial] < cost.m_Materials || given[ItemId::kSupplies] < cost.m_Supplies)
+            throw Failure("{0}:{1}: stage {2} opens the towers' growth and its lesson, whose first build level takes "
+                          "{3} of item {4} and {5} supplies, and the boss boxes before it always give {6} and {7}",
+                          stages.where, opens->second.line, opens->first, cost.m_Materials,
+                          ItemId::kBuildLevelMaterial, cost.m_Supplies, given[ItemId::kBuildLevelMaterial],
+                          given[ItemId::kSupplies]);
     }
 
     // The shop's lesson opens the big box, the third of the box section, for free; the next lesson spends what it
@@ -510,13 +607,8 @@ private:
     // lesson, which can come from then on, fits a chip into the first tower's first slot, which the star-up opened.
     void CheckPieceLessons() const {
         const Table& stages = Require("t_mapBean");
-        const auto opens = std::ranges::find_if(stages.rows, [&](const auto& entry) {
-            const std::string_view features = Cell(stages, entry.second, "t_active_func");
-            return std::ranges::any_of(Split(features, '+'), [](std::string_view feature) {
-                return ParseNumber<int>(Trim(feature)) == static_cast<int>(FuncId::科技);
-            });
-        });
-        if (opens == stages.rows.end())
+        const auto* opens = StageOpening(FuncId::科技);
+        if (!opens)
             return;
         const int stage = opens->first;
         const Table& settings = Require("t_globalBean");
@@ -722,6 +814,8 @@ private:
             if (const std::optional<char32_t> missing = MissingGlyph(*text, 1))
                 throw element.Error("no font has \"{0}\" ({1})", EncodeUtf8(std::u32string(1, *missing)),
                                     CodePoint(*missing));
+            if (const std::optional<std::string> other = OtherCountOrLevel(*text))
+                throw element.Error("\"{0}\": {1}", *other, kCountsAndLevels);
         }
         for (const Element& child : element.children)
             CheckTemplateRows(child);

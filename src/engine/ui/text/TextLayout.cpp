@@ -24,6 +24,20 @@ bool IsBlank(char32_t character) {
     return character == ' ' || character == '\n' || character == U'\u3000';
 }
 
+// Chinese and Japanese lines never begin with these: closing brackets and quotes, stops and commas, the long vowel
+// mark, small kana, iteration marks and the like. Some of them may begin a line by the library's rules alone.
+constexpr std::u32string_view kNeverFirst = U")]}»’”、。，．：；！？‥…・ー～〜〉》」』】〕〗〙〛〞〟"
+                                            U"ぁぃぅぇぉっゃゅょゎゕゖゝゞァィゥェォッャュョヮヵヶヽヾ々〻"
+                                            U"ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+                                            U"）］｝｠，．：；！？％｡｣､･ｧｨｩｪｫｬｭｮｯｰ";
+// Nor do they end with an opening bracket or quote.
+constexpr std::u32string_view kNeverLast = U"([{«‘“〈《「『【〔〖〘〚〝（［｛｟｢";
+
+// Whether a line may end between the two characters, as far as Chinese and Japanese typesetting goes.
+bool MayEndBetween(char32_t last, char32_t first) {
+    return kNeverFirst.find(first) == kNeverFirst.npos && kNeverLast.find(last) == kNeverLast.npos;
+}
+
 } // namespace
 
 void TextLayout::SetText(std::string_view text, const TextFormat& format) {
@@ -65,9 +79,10 @@ void TextLayout::FindBreaks() {
     if (text.empty() || !m_Format.wrap)
         return;
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, m_Breaks.data());
-    // Korean is written with spaces, and reads best when its words stay whole.
     for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (!IsBlank(text[i]) && IsHangul(text[i + 1]))
+        // Korean is written with spaces, and reads best when its words stay whole.
+        const bool hangulWord = !IsBlank(text[i]) && IsHangul(text[i + 1]);
+        if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && (hangulWord || !MayEndBetween(text[i], text[i + 1])))
             m_Breaks[i] = LINEBREAK_NOBREAK;
     }
 }
@@ -90,6 +105,13 @@ TextLayout::Line TextLayout::TakeLine(size_t& next, float width) const {
         used += m_Cells[next].advance;
         if (used > width + kSlack && next > begin && !IsBlank(text[next])) {
             const bool splitsWord = lastBreak == begin;
+            // A split keeps to the same rules wherever it can.
+            for (size_t split = next; splitsWord && split > begin + 1; --split) {
+                if (MayEndBetween(text[split - 1], text[split])) {
+                    next = split;
+                    break;
+                }
+            }
             next = splitsWord ? next : lastBreak;
             Line line = LineOf(begin, next);
             line.splitsWord = splitsWord;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "framework/util/Tool.h"
+#include "ui/windows/UITools.h"
 
 namespace spire::ItemLooks {
 
@@ -17,12 +18,8 @@ void SetKindMark(UIAbstract& win, Graphic* image, int childType) {
     win.SetImage(image, kChipAtlas, Format("pieces_type{0}", childType));
 }
 
-std::string LevelText(int level) {
-    return Format("Lv.{0}", level);
-}
-
 std::string CountText(int count) {
-    return count > 0 ? Format("x{0}", count) : "";
+    return count > 0 ? UITools::TimesText(count) : "";
 }
 
 float Share(double have, double need) {

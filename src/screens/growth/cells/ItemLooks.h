@@ -16,7 +16,6 @@ void SetQuality(UIAbstract& win, Graphic* image, int quality);
 // The mark of a piece's `t_child_type`.
 void SetKindMark(UIAbstract& win, Graphic* image, int childType);
 
-std::string LevelText(int level);
 // "x3", and nothing for none.
 std::string CountText(int count);
 // How full a bar is.

@@ -5,6 +5,7 @@
 #include "config/rows/t_itemBean.h"
 #include "screens/growth/cells/ItemLooks.h"
 #include "ui/facade/RenderAPI.h"
+#include "ui/windows/UITools.h"
 
 namespace spire {
 namespace {
@@ -30,7 +31,7 @@ void OnePiecesCtrl::SetInfo(UIAbstract& win, const v_onepieces& cell, int pieces
     RenderAPI::SetActive(cell.m_imgAdd, !filled && !locked);
     RenderAPI::SetTextLan(cell.m_txtLock, TextId::kChipSlotStars, starsNeeded);
     RenderAPI::SetText(cell.m_txtCount, ItemLooks::CountText(count));
-    RenderAPI::SetText(cell.m_piecesLevel, filled ? ItemLooks::LevelText(findItem->m_Level) : "");
+    RenderAPI::SetText(cell.m_piecesLevel, filled ? UITools::LevelText(findItem->m_Level) : "");
     ItemLooks::SetIcon(win, cell.m_imgPieces, filled ? chip->t_icon : kPlaceholderIcon);
     if (filled) {
         ItemLooks::SetKindMark(win, cell.m_piecesType, chip->t_child_type);

@@ -15,6 +15,7 @@
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/UITools.h"
 
 namespace spire {
 namespace {
@@ -47,7 +48,7 @@ void ShowPiece(UIAbstract& win, const PieceLooks& looks, const Save_ItemInfo& pi
     } else {
         RenderAPI::SetText(looks.name, "");
     }
-    RenderAPI::SetText(looks.level, ItemLooks::LevelText(piece.m_Level));
+    RenderAPI::SetText(looks.level, UITools::LevelText(piece.m_Level));
 }
 
 std::vector<int> Keys(const OrderedMap<int, bool>& chosen) {
@@ -139,8 +140,18 @@ ListItem* PiecesEquipWindow::OnShowPiecesList(ListView& list, int index) {
     RenderAPI::UIArrayCopy(cells, m_CellsPerRow);
     if (!cells)
         return row;
-    if (index == 0 && !m_Pieces.empty() && m_Op == UIPiecesOp::Equip && !cells->m_Items.empty())
-        PointAtFirstPiece(cells->m_Items.front());
+    if (index == 0 && !m_Pieces.empty() && m_Op == UIPiecesOp::Equip && !cells->m_Items.empty()) {
+        // The lesson fits a piece that this slot takes: a chip for other towers would only be refused.
+        size_t lesson = 0;
+        const size_t shown = std::min(cells->m_Items.size(), m_Pieces.size());
+        for (size_t k = 0; k < shown; ++k) {
+            if (CanChoose(ChooseKey(*m_Pieces[k]), *m_Pieces[k]) == CanChooseReason::CanChoose) {
+                lesson = k;
+                break;
+            }
+        }
+        PointAtLessonPiece(cells->m_Items[lesson]);
+    }
     for (int k = 0; k < std::ssize(cells->m_Items); ++k) {
         const Handle<Component>& cell = cells->m_Items[static_cast<size_t>(k)];
         const int at = index * m_CellsPerRow + k;
@@ -162,7 +173,7 @@ void PiecesEquipWindow::OnShowPiecesListItem(Target cell, int /*bigIndex*/, int 
         ItemLooks::SetKindMark(*this, controls.kind, item->t_child_type);
     }
     RenderAPI::SetActive(controls.fresh, false);
-    RenderAPI::SetText(controls.level, ItemLooks::LevelText(info->m_Level));
+    RenderAPI::SetText(controls.level, UITools::LevelText(info->m_Level));
     ShowMark(controls, *info);
     const bool locked =
         m_Op != UIPiecesOp::Strengthen && CanChoose(ChooseKey(*info), *info) != CanChooseReason::CanChoose;
@@ -172,8 +183,8 @@ void PiecesEquipWindow::OnShowPiecesListItem(Target cell, int /*bigIndex*/, int 
     RenderAPI::AddButtonClick(controls.choose, [this, info] { OnClickPiece(info); });
 }
 
-void PiecesEquipWindow::PointAtFirstPiece(Target cell) {
-    // The tech board's lesson and the chips' each fit their first piece.
+void PiecesEquipWindow::PointAtLessonPiece(Target cell) {
+    // The tech board's lesson and the chips' each fit the first piece that the slot takes.
     const bool tech = &m_Family == &PieceSlots::kTech;
     GuideManager& guide = GuideManager::GetInstance();
     const int choose = tech ? 1102 : 1201;

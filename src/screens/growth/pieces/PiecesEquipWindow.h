@@ -105,7 +105,7 @@ private:
     ListItem* OnShowPiecesList(ListView& list, int index);
     void OnShowPiecesListItem(Target cell, int bigIndex, int smallIndex, const BagManager::Item& info);
     // The choice mark is set from the piece that a cell now stands for, never from a remembered cell.
-    void PointAtFirstPiece(Target cell);
+    void PointAtLessonPiece(Target cell);
     void ShowMark(const PiecesCellControls& cell, const Save_ItemInfo& info) const;
     void RefreshShownMarks();
     CanChooseReason CanChoose(int key, const Save_ItemInfo& chooseInfo) const;

@@ -16,6 +16,7 @@
 #include "ui/common/tip_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/UITools.h"
 
 namespace spire {
 namespace {
@@ -81,7 +82,7 @@ void keji_wnd::OnUpdatePieces() {
             ItemLooks::SetIcon(*this, cell.m_imgIcon, item->t_icon);
             RenderAPI::SetActive(cell.m_imgLock0, false);
             RenderAPI::SetActive(cell.m_imgLock1, false);
-            RenderAPI::SetText(cell.m_txtLevel, "LV." + std::to_string(found->m_Level));
+            RenderAPI::SetText(cell.m_txtLevel, UITools::LevelText(found->m_Level));
         } else {
             RenderAPI::SetActive(cell.m_imgLock0, locked && subType % 2 != 0);
             RenderAPI::SetActive(cell.m_imgLock1, locked && subType % 2 == 0);

@@ -7,6 +7,7 @@
 #include "screens/growth/cells/ItemLooks.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/UITools.h"
 
 namespace spire {
 namespace {
@@ -42,11 +43,11 @@ void reward_wnd::Fill(const v_reward_wnd::v_itemcell& cell, int itemId, int coun
         return;
     const auto kind = static_cast<ItemType>(row->t_type);
     const bool isPiece = kind == ItemType::x芯片 || kind == ItemType::k科技;
-    RenderAPI::SetText(cell.m_text, isPiece ? "LV.1" : "");
+    RenderAPI::SetText(cell.m_text, isPiece ? UITools::LevelText(1) : "");
     if (isPiece)
         ItemLooks::SetKindMark(*this, cell.m_item_type, row->t_child_type);
     ItemLooks::SetIcon(*this, cell.m_itemicon, row->t_icon);
-    RenderAPI::SetText(cell.m_itemcount, Format("X{0}", count));
+    RenderAPI::SetText(cell.m_itemcount, UITools::TimesText(count));
     RenderAPI::SetActive(cell.m_type_back, kind == ItemType::x芯片);
 }
 

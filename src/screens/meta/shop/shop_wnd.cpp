@@ -24,6 +24,7 @@
 #include "ui/facade/ObjectAPI.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/UITools.h"
 
 namespace spire {
 namespace {
@@ -216,7 +217,7 @@ void shop_wnd::OnRefreshSmallBoxWnd(int id, SceneObject& cell) {
     if (!goods)
         return;
     if (const t_shopHF* row = t_shopHF::GetConfig(id))
-        RenderAPI::SetText(Named<ZUIText>(cell, "reward_num"), Format("x{0}", row->t_card_number));
+        RenderAPI::SetText(Named<ZUIText>(cell, "reward_num"), UITools::TimesText(row->t_card_number));
     if (const t_itemBeanHF* item = t_itemBeanHF::GetConfig(goods->m_ItemId))
         RenderAPI::SetTextLan(Named<ZUIText>(cell, "box_desc"), item->t_name);
     ZUIText* left = Named<ZUIText>(cell, "lingqu_cnt_txt");
@@ -298,7 +299,7 @@ ListItem* shop_wnd::OnItemIndex(ListView& list, int index, GoodType type) {
                        cell.m_back.Get());
     } else {
         const auto cell = BindView<v_shop_wnd::v_lingjian_item>(item);
-        RenderAPI::SetText(cell.m_itemcount, Format("X{0}", goods->m_ItemNum));
+        RenderAPI::SetText(cell.m_itemcount, UITools::TimesText(goods->m_ItemNum));
         std::tie(free, soldOut, buy, icon, back) =
             std::tuple(cell.m_free_btn.Get(), cell.m_sell_out_btn.Get(), cell.m_buy_btn.Get(), cell.m_ItemIcon.Get(),
                        cell.m_back.Get());
@@ -404,7 +405,7 @@ void shop_confirm_wnd::OnOpen() {
         if (!shown || fields.size() < 2)
             continue;
         SetItemIcon(*this, i == 0 ? m_View.m_conten_icon1 : m_View.m_conten_icon2, *shown);
-        RenderAPI::SetText(i == 0 ? m_View.m_content_num1 : m_View.m_content_num2, Format("x{0}", Trim(fields[1])));
+        RenderAPI::SetText(i == 0 ? m_View.m_content_num1 : m_View.m_content_num2, UITools::TimesText(Trim(fields[1])));
     }
 }
 

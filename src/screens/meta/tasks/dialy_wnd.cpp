@@ -13,6 +13,7 @@
 #include "screens/meta/rewards/reward_wnd.h"
 #include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
+#include "ui/windows/UITools.h"
 
 namespace spire {
 namespace {
@@ -112,7 +113,7 @@ void dialy_wnd::OnRefreshCell(int taskId, const v_dialy_wnd::v_ItemPrefab& cell)
         progress->SetValue(static_cast<float>(goal > 0 ? shown : 1), false);
     }
     RenderAPI::SetText(cell.m_progress_text, Format("{0}/{1}", shown, goal));
-    RenderAPI::SetText(cell.m_item_cnt_text, Format("X{0}", row->t_reward_num));
+    RenderAPI::SetText(cell.m_item_cnt_text, UITools::TimesText(row->t_reward_num));
     if (const t_itemBeanHF* reward = t_itemBeanHF::GetConfig(row->t_reward_id))
         ItemLooks::SetIcon(*this, cell.m_Item_icon, reward->t_icon);
     const bool finished = TaskManager::IsFinish(taskId);
