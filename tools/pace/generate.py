@@ -91,10 +91,11 @@ def read_board(path):
     return board
 
 
-def read_levels(path):
-    """The build level that the model has on arrival at each stage."""
+def read_worth(path):
+    """What the model's board is worth on arrival at each stage, where it was measured."""
     with open(path, newline="", encoding="utf-8") as file:
-        return {int(row["stage"]): float(row["build_level"]) for row in csv.DictReader(file)}
+        return {int(row["stage"]): float(row["board_worth"]) for row in csv.DictReader(file)
+                if row.get("board_worth")}
 
 
 def extend_board(board, last):
@@ -190,12 +191,11 @@ def spawn_gold(spawns):
     return sum(int(r.split("+")[2]) * int(r.split("+")[6]) for r in spawns.split("|"))
 
 
-def enrich_before_bosses(knobs, bosses, levels):
-    """The stage before a boss, where a player held back by the boss replays, pays for `rich` towers at the price of
-    the build level that the model has there, or as much as the stage before it with a stage's growth when that is
-    more: late in the campaign a stage's kills alone buy a small part of one tower, so a replay would raise nothing.
-    Within the stage every record keeps its share of the gold."""
-    prices = {int(row[0]): int(row[1]) for row in read_rows("t_towercostBean")[2]}
+def enrich_before_bosses(knobs, bosses, worth):
+    """The stage before a boss, where a player held back by the boss replays, pays `rich` times what the model's
+    board is worth on arriving there (its towers at the build level's price), or as much as the stage before it with
+    a stage's growth when that is more: so each replay adds a set share to the board, early in the campaign as late,
+    where a stage's kills alone buy a small part of one tower. Within the stage every record keeps its share."""
     head, names, rows = read_rows("t_mapBean")
     spawn = names.index("t_spaw_monster")
     by_stage = {int(row[0]): row for row in rows}
@@ -203,14 +203,15 @@ def enrich_before_bosses(knobs, bosses, levels):
         rich, before = by_stage.get(boss - 1), by_stage.get(boss - 2)
         if boss < knobs["first_wall"] or not rich or not before or boss - 1 in bosses or boss - 2 in bosses:
             continue
-        level = min(max(round(levels.get(boss - 1, 1)), 1), max(prices))
-        target = max(knob(knobs, "rich", boss) * prices[level], knobs["gold_growth"] * spawn_gold(before[spawn]))
+        target = max(knob(knobs, "rich", boss) * worth.get(boss - 1, 0),
+                     knobs["gold_growth"] * spawn_gold(before[spawn]))
         factor = target / spawn_gold(rich[spawn])
         if abs(factor - 1) > 0.001:
             records = []
             for record in rich[spawn].split("|"):
                 fields = record.split("+")
-                fields[6] = str(max(1, round(int(fields[6]) * factor)))
+                # A kill's gold is a 32-bit number, as bake reads it.
+                fields[6] = str(min(max(1, round(int(fields[6]) * factor)), MOST_HEALTH // int(fields[2])))
                 records.append("+".join(fields))
             rich[spawn] = "|".join(records)
     write_rows("t_mapBean", head, rows)
@@ -273,7 +274,7 @@ def main():
         knobs = json.load(file)
     follow_elite_growth(knobs, generate_growth(knobs))
     bosses = generate_health(knobs, read_board(args.board))
-    enrich_before_bosses(knobs, bosses, read_levels(args.board))
+    enrich_before_bosses(knobs, bosses, read_worth(args.board))
     generate_rewards(knobs, bosses)
 
 

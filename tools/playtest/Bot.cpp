@@ -187,8 +187,13 @@ public:
                 best = Battle().m_MaxStage;
                 lastProgress = Time();
             } else if (Time() - lastProgress > kStuckAfter) {
-                throw Failure("stuck on stage {0} of {1} after {2} minutes, over {3}", Battle().m_Stage, best,
-                              static_cast<int>(kStuckAfter / 60), ShownWindows());
+                const auto held = m_Curve.Normal().find(best);
+                throw Failure("stuck on stage {0} of {1} after {2} minutes, {3} of {4} tries there lost, gold {5}, "
+                              "over {6}",
+                              Battle().m_Stage, best, static_cast<int>(kStuckAfter / 60),
+                              held == m_Curve.Normal().end() ? 0 : held->second.losses,
+                              held == m_Curve.Normal().end() ? 0 : held->second.tries, Battle().m_Money,
+                              ShownWindows());
             }
         }
     }
@@ -240,12 +245,14 @@ private:
     // One thing that wants doing now, the most pressing first; false when there is nothing to do.
     bool Act() {
         // A boss's box holds the battle until it is opened, so even a player who builds nothing opens it.
+        // A boss's box holds the battle until it is opened, so even a player who builds nothing opens it.
         if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox())
             return true;
         if (m_BuildsNothing)
             return WaitInLessons() || MoveOn();
-        return WaitInLessons() || MoveOn() || Claim() || Visit() || Boost() || UseSkill() || Buy() || Merge() ||
-               Deploy() || Sell() || FightBoss();
+        // A boss that is ready to be challenged again comes before more building, which a full purse may keep going.
+        return WaitInLessons() || MoveOn() || Claim() || Visit() || Boost() || UseSkill() || FightBoss() || Buy() ||
+               Merge() || Deploy() || Sell();
     }
 
     // Writes down the result on the screen, once; false, as it leaves the bot free to act.
@@ -501,7 +508,7 @@ private:
             return other != weakest && !other->IsSpecialTower() && other->GetLevel() <= buildLevel;
         });
         // With gold for several towers, the new ones may pair among themselves.
-        const bool rich = Purse() >= kRichPurse * Tower::GetCost();
+        const bool rich = Purse() >= kRichPurse * Tower::GetCost() && weakest->GetLevel() <= buildLevel;
         if (!weakest->IsSpecialTower() && !pairable && !rich)
             return false;
         Drag(*weakest, *hatch);
