@@ -8,6 +8,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
 #include "growth/pieces/PieceSlots.h"
+#include "player/BagManager.h"
 #include "screens/tutorial/GuideManager.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,27 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     }
     EXPECT_GT(bought, 0);
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
+}
+
+// A tech piece that has grown is worth more than the one on the board: the bot feeds the board's piece the spare one
+// of its own level, and keeps the better one.
+TEST(GrowingBotTest, FeedsNoPieceToALowerOne) {
+    NewGame game(false);
+    Script& script = game.script;
+    for (const std::string_view gift : {"9003 200000", "5016 1"})
+        script.RunLine(Format("send AddItem {0}", gift));
+    script.RunLine("bot 16");
+    const BagManager::Item onBoard = TechBoard::OnCell(4);
+    ASSERT_TRUE(onBoard);
+    ASSERT_EQ(onBoard->m_Level, 1);
+    const BagManager::Item better = BagManager::AddItem(ItemType::k科技, 5016, 1);
+    const BagManager::Item spare = BagManager::AddItem(ItemType::k科技, 5016, 1);
+    ASSERT_TRUE(better && spare && better != spare);
+    better->m_Level = 3;
+    script.RunLine("bot 20");
+    EXPECT_EQ(BagManager::GetItemById(ItemType::k科技, spare->m_ItemId), nullptr) << "the spare piece is not fed";
+    EXPECT_NE(BagManager::GetItemById(ItemType::k科技, better->m_ItemId), nullptr) << "the better piece is fed";
+    EXPECT_EQ(game.driver.Errors(), std::vector<std::string>{});
 }
 
 // The growth window shows only its first rows at once: the bot scrolls down to the last tower type and grows it too.

@@ -3,12 +3,15 @@
 
     tools/pace/generate.py [--board tools/pace/board.csv] [--knobs tools/pace/knobs.json]
 
-Every tower's attack grows by `tower_growth` ten-thousandths for each level. The model, `board.csv`, is what `measure.py` saw the bot's board do on arriving at each normal stage: its damage a
-second. A stage's monsters get together the health that this board burns through in `fire` seconds of its whole
-fire; a boss stands `wall` times above that, from the first boss that is to be a wall on; the stage after a boss
-dips by `dip`. Its last monster comes out `spawn_seconds` after the stage begins (a boss, `boss_spawn_seconds`, by
-the length of the map's road), the rows' starts and intervals stretched alike, on every stage. Stages before `first_stage` keep the health they have, as the first lessons are set by hand. Within a
-stage every spawn record keeps its share of the health, its timing, its monsters and its gold.
+Every tower's attack grows by `tower_growth` ten-thousandths for each level. The model, `board.csv`, is what
+`measure.py` saw the bot's board do on arriving at each normal stage: its damage a second, and what its towers are
+worth. A stage's monsters get together the health that this board burns through in `fire` seconds of its whole fire;
+a boss stands `wall` times above that, from the first boss that is to be a wall on (`walls.py` finds each factor);
+the stage after a boss dips by `dip`. Its last monster comes out `spawn_seconds` after the stage begins (a boss's,
+`boss_spawn_seconds`, by the length of the map's road), the rows' starts and intervals stretched alike, on every
+stage. Stages before `first_stage` keep the health they have, as the first lessons are set by hand. Within a stage
+every spawn record keeps its share of the health, its timing, its monsters and its gold. The stage before a boss pays
+`rich` times what the model's board is worth there, so that replaying it grows the board.
 
 Every boss from `first_reward_stage` on gets reward lists of its own, the lists of the last hand-set boss grown by
 (stage / that stage) ** `reward_growth` in every count, and ** `supplies_growth` in the supplies, which the build
@@ -16,7 +19,7 @@ levels wait for.
 
 After a change of the knobs, generate, bake, and run `measure.py --into tools/pace/board.csv` (three seeds, averaged,
 brought halfway into the model) a few times over, until the model settles: the board the bot has on arrival depends
-on the walls it had to get past. Then look at the curve (tools/playtest/curve.sh).
+on the walls it had to get past. Then size the walls (`walls.py`) and look at the curve (tools/playtest/curve.sh).
 """
 import argparse
 import csv
@@ -158,6 +161,19 @@ def follow_elite_growth(knobs, before):
     write_rows("t_elitelevelBean", head, rows)
 
 
+def stretch_elite_stages(knobs):
+    """An elite stage's last monster comes out `elite_spawn_seconds` after it begins, a boss's
+    `elite_boss_spawn_seconds`, as a normal stage's on the longest road."""
+    head, names, rows = read_rows("t_elitelevelBean")
+    spawn, boss = names.index("t_spaw_monster"), names.index("t_boss")
+    for row in rows:
+        seconds = knobs["elite_boss_spawn_seconds"] if row[boss] == "1" else knobs["elite_spawn_seconds"]
+        stretch = seconds * 1000 / spawn_end(row[spawn])
+        if abs(stretch - 1) > 0.001:
+            row[spawn] = stretch_spawns(row[spawn], stretch)
+    write_rows("t_elitelevelBean", head, rows)
+
+
 def generate_health(knobs, board):
     head, names, rows = read_rows("t_mapBean")
     spawn, boss = names.index("t_spaw_monster"), names.index("t_boss")
@@ -273,6 +289,7 @@ def main():
     with open(args.knobs, encoding="utf-8") as file:
         knobs = json.load(file)
     follow_elite_growth(knobs, generate_growth(knobs))
+    stretch_elite_stages(knobs)
     bosses = generate_health(knobs, read_board(args.board))
     enrich_before_bosses(knobs, bosses, read_worth(args.board))
     generate_rewards(knobs, bosses)

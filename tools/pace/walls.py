@@ -53,12 +53,14 @@ def bake(knobs, work):
     return assets
 
 
-def play(args, assets, seed, stage):
-    """Losses and seconds on `stage` for one seed, or None when it never got past it."""
+def play(args, assets, seed, stage, last):
+    """Losses and seconds on `stage` for one seed, or None when it never got past it; past the `last` stage is its
+    win."""
     with tempfile.TemporaryDirectory() as data:
         played = subprocess.run(
             ["nice", args.playtest, "--assets", assets, "--seed", str(seed), "--now", str(args.now), "--data-dir",
-             data], input=f"enter\nbot {stage + 1}\ncurve\n", capture_output=True, text=True, check=False)
+             data], input=f"enter\nbot {'all' if stage == last else stage + 1}\ncurve\n", capture_output=True,
+            text=True, check=False)
     for line in played.stdout.splitlines():
         found = CURVE_LINE.match(line)
         if found and int(found[1]) == stage:
@@ -82,7 +84,8 @@ def main():
     most = knobs["most_wall_seconds"]
     losing = knobs["seeds_losing"]
     with tempfile.TemporaryDirectory() as work, concurrent.futures.ThreadPoolExecutor(len(args.seeds)) as pool:
-        for boss in [b for b in bosses() if args.first <= b <= args.last]:
+        stages = bosses()
+        for boss in [b for b in stages if args.first <= b <= args.last]:
             before = [factor for stage, factor in sorted(walls.items()) if stage < boss]
             wall = walls.get(boss) or (before[-1] if before else knobs["first_wall_factor"])
             passed, failed = None, None
@@ -90,7 +93,7 @@ def main():
                 walls[boss] = wall
                 knobs["wall"] = sorted([stage, factor] for stage, factor in walls.items())
                 assets = bake(knobs, work)
-                seen = list(pool.map(lambda seed: play(args, assets, seed, boss), args.seeds))
+                seen = list(pool.map(lambda seed: play(args, assets, seed, boss, stages[-1]), args.seeds))
                 slow = [s for s in seen if s is None or s[1] > most]
                 lost = sum(1 for s in seen if s and s[0] > 0)
                 print(f"stage {boss} wall {wall:.2f}: " +

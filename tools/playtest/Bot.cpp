@@ -95,7 +95,7 @@ constexpr int kGrowthSwipes = 6;
 // Game seconds within which a window that a tap opens is shown.
 constexpr double kOpeningTime = 5;
 // Wins of the stage before a boss, replayed to grow, between two challenges of the boss.
-constexpr int kReplaysBeforeBoss = 1;
+constexpr int kReplaysBeforeBoss = 2;
 // The battle's own windows, which stay; anything else that is shown is dismissed.
 constexpr std::string_view kBattleWindows[] = {"guide_wnd",        "tip_wnd",          "battle_right_wnd",
                                                "battle_main_wnd",  "battle_stage_wnd", "tower_hud_wnd",
@@ -105,9 +105,13 @@ constexpr std::string_view kEliteMapWindows[] = {"full_window_wnd", "elite_stage
 // What a player taps to go on, best first, by the names of the buttons' objects.
 constexpr std::string_view kGoOn[] = {"ok", "get", "open", "claim", "continue", "confirm", "close", "mask"};
 
-// Prices of a tower in the purse from which the weakest waiting tower makes room even when no tower stands to pair
-// with the next one bought.
+// Prices of as many new towers as the weakest waiting one stands for, in the purse from which it makes room even when
+// no tower stands to pair with the next one bought.
 constexpr int kRichPurse = 4;
+// Idle positions that a rich purse clears before it buys again.
+constexpr size_t kRoomWhenRich = 3;
+// A tower one level up stands for two; one far above the build level is never sold for gold.
+constexpr int kMostLevelsAbove = 20;
 
 // Which of the shop's goods a round of taps takes.
 enum class Goods { Any, Boxes, Listed };
@@ -480,7 +484,8 @@ private:
     }
 
     bool Buy() {
-        if (!BattleManager::m_Battle->IsBattleStart() || Free(Type::IdleArea).empty() || Purse() < Tower::GetCost())
+        if (!BattleManager::m_Battle->IsBattleStart() || Free(Type::IdleArea).empty() || Purse() < Tower::GetCost() ||
+            m_MakingRoom)
             return false;
         m_Script.RunLine("tap battle_main_wnd/m_btnGetTower");
         return true;
@@ -491,13 +496,15 @@ private:
     // tower of the build level stands for the new one to pair with, as a new tower comes at that level, or while the
     // purse pays for several; the special tower that has nothing left to raise goes first.
     bool Sell() {
+        const size_t free = Free(Type::IdleArea).size();
+        m_MakingRoom = m_MakingRoom && free < kRoomWhenRich;
         if (!BattleManager::m_Battle->IsBattleStart() || !Taught(kFirstGroupAfterLessons) ||
-            !Free(Type::IdleArea).empty() || !Free(Type::FightArea).empty() || Purse() < Tower::GetCost())
-            return false;
+            (free > 0 && !m_MakingRoom) || !Free(Type::FightArea).empty() || Purse() < Tower::GetCost())
+            return m_MakingRoom = false;
         const PlacementArea* hatch = Placement().GetBackArea();
         const std::vector<Tower*> waiting = Standing(Type::IdleArea);
         if (!hatch || waiting.empty())
-            return false;
+            return m_MakingRoom = false;
         const auto weakness = [](const Tower* tower) { return std::pair(!tower->IsSpecialTower(), tower->GetLevel()); };
         const Tower* weakest = *std::ranges::min_element(waiting, {}, weakness);
         std::vector<Tower*> others = Standing(Type::FightArea);
@@ -507,10 +514,13 @@ private:
         const bool pairable = std::ranges::any_of(others, [&](const Tower* other) {
             return other != weakest && !other->IsSpecialTower() && other->GetLevel() <= buildLevel;
         });
-        // With gold for several towers, the new ones may pair among themselves.
-        const bool rich = Purse() >= kRichPurse * Tower::GetCost() && weakest->GetLevel() <= buildLevel;
+        // With gold for several towers as good as the one that goes, the new ones may pair among themselves.
+        const int above = std::clamp(weakest->GetLevel() - buildLevel, 0, kMostLevelsAbove);
+        const bool rich = Purse() >= (int64_t{kRichPurse} << above) * Tower::GetCost();
         if (!weakest->IsSpecialTower() && !pairable && !rich)
-            return false;
+            return m_MakingRoom = false;
+        // A rich purse clears room for several before it buys again, so that they may pair among themselves.
+        m_MakingRoom = rich;
         Drag(*weakest, *hatch);
         return true;
     }
@@ -1129,6 +1139,8 @@ private:
     // The confirmation of a purchase that has been answered.
     std::weak_ptr<const UIAbstract> m_Confirmed;
     bool m_ResultSeen = false;
+    // Selling waiting towers until there is room for several new ones, before buying again.
+    bool m_MakingRoom = false;
     const bool m_BuildsNothing;
 };
 
