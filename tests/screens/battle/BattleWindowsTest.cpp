@@ -4,6 +4,7 @@
 #include "config/rows/t_mapBean.h"
 #include "framework/events/EventHF.h"
 #include "framework/save/SaveManager.h"
+#include "player/web/WebServerRequest.h"
 #include "screens/battle/battle_main_wnd.h"
 #include "screens/battle/battle_result_wnd.h"
 #include "screens/battle/battle_start_wnd.h"
@@ -20,6 +21,8 @@ namespace {
 class BattleWindowsTest : public WindowTest {
 protected:
     BattleWindowsTest() {
+        // The stage logs of a started stage go nowhere, not to a server that happens to run on this machine.
+        WebServerRequest::s_Url = "";
         BattleManager::m_Battle = std::make_unique<IBattle>();
         BattleManager::m_Battle->OnCreate(m_Save);
         SaveManager::GetInstance().InitBattle(m_Save);

@@ -7,6 +7,7 @@
 #include "screens/growth/pieces/keji_pieces_wnd.h"
 #include "screens/growth/pieces/keji_wnd.h"
 #include "screens/growth/pieces/tower_pieces_wnd.h"
+#include "screens/tutorial/GuideManager.h"
 #include "ui/behaviours/StartAnimation.h"
 #include "ui/common/CommonUIManager.h"
 #include "ui/common/TipCtrl.h"
@@ -225,6 +226,20 @@ TEST_F(PiecesWindowsTest, ChipsAreFilteredByKindAndRefusedWhereTheyDoNotFit) {
     const BagManager::Item chip = PieceSlots::InSlot(PieceSlots::kChips, 1, 0);
     ASSERT_TRUE(chip);
     EXPECT_EQ(chip->m_CfgId, 6001);
+}
+
+TEST_F(PiecesWindowsTest, TheChipsLessonPointsAtAChipThatTheSlotTakes) {
+    Add(ItemType::x芯片, 6012); // the better one, listed first, for launchers only
+    Add(ItemType::x芯片, 6001);
+    GuideManager& guide = GuideManager::GetInstance();
+    guide.Test(12);
+    auto equip = Open<tower_pieces_equip_wnd>(nullptr, {UIPiecesOp::Equip, 0, 0});
+    ASSERT_EQ(AllNamed(equip, "imgLock").size(), 1u);
+    SceneObject& unsuited = Nth(equip, "btnChoose", 0);
+    EXPECT_TRUE(Nth(equip, "imgLock", 0).IsWithin(*unsuited.Parent()));
+    ASSERT_EQ(guide.GetCurrentId(), 1201);
+    EXPECT_EQ(guide.GetCurrentStep()->m_Target0.Get(), &Nth(equip, "btnChoose", 1));
+    guide.SetEnable(false);
 }
 
 } // namespace

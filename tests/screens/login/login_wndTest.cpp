@@ -6,6 +6,7 @@
 #include "framework/platform/MonoTool.h"
 #include "framework/save/SaveFile.h"
 #include "framework/save/SaveManager.h"
+#include "player/web/WebServerRequest.h"
 #include "support/TablesTest.h"
 
 namespace spire {
@@ -15,6 +16,7 @@ namespace {
 class login_wndTest : public TablesTest {
 protected:
     login_wndTest() {
+        AskNoServer();
         s_Created = 0;
         m_Normal = BattleManager::RegisterKind(BattleType::Normal, [] {
             ++s_Created;
@@ -22,6 +24,9 @@ protected:
         });
     }
     ~login_wndTest() override { BattleManager::RegisterKind(BattleType::Normal, m_Normal); }
+
+    // Entering asks for a player id, of no server that happens to run on this machine. Once a run.
+    static void AskNoServer() { WebServerRequest::s_Url = ""; }
 
     static std::string SavePath() { return MonoTool::GetPersistentPath() + std::string(login_wnd::kSaveFileName); }
 
@@ -68,6 +73,7 @@ TEST_F(login_wndTest, TheGameIsEnteredOnceOnTheSaveThatWasThere) {
     // Two daily tasks and the head of a chain of achievements.
     Patch("t_taskBean", "1,1,10,0,0,303,0,5,9002,10\n2,1,10,0,0,305,0,5,9002,10\n10,2,0,0,0,301,0,3,9002,10\n");
     LaunchWithTables().OrThrow();
+    AskNoServer();
     save_all stored;
     stored.m_BattleData.m_Stage = 3;
     stored.m_BattleData.m_Diamond = 77;

@@ -231,8 +231,8 @@ TEST_F(GuideTest, AStepOnABattleButtonWaitsForTheWindowsOverTheBattleToClose) {
 
 TEST_F(GuideTest, ANoteThatTheScreensEdgeWouldCutGoesToTheOtherSideOfItsButton) {
     // Step 300's note stands above its button; this one is at the top of the screen.
-    SceneObject& button = Build(R"(<rect size="120 80" anchor="top" pos="0 -60"><Image/><Button/></rect>)",
-                                &In(m_Hud, "WindowContent"));
+    SceneObject& button =
+        Build(R"(<rect size="120 80" anchor="top" pos="0 -60"><Image/><Button/></rect>)", &In(m_Hud, "WindowContent"));
     m_Guide.Test(3);
     ASSERT_TRUE(m_Guide.AddStep(300, [&](GuideStep& step) { step.m_Target0 = &button; }));
     m_Guide.StartSteps();

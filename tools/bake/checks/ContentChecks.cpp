@@ -542,9 +542,8 @@ private:
         if (given[ItemId::kBuildLevelMaterial] < cost.m_Materials || given[ItemId::kSupplies] < cost.m_Supplies)
             throw Failure("{0}:{1}: stage {2} opens the towers' growth and its lesson, whose first build level takes "
                           "{3} of item {4} and {5} supplies, and the boss boxes before it always give {6} and {7}",
-                          stages.where, opens->second.line, opens->first, cost.m_Materials,
-                          ItemId::kBuildLevelMaterial, cost.m_Supplies, given[ItemId::kBuildLevelMaterial],
-                          given[ItemId::kSupplies]);
+                          stages.where, opens->second.line, opens->first, cost.m_Materials, ItemId::kBuildLevelMaterial,
+                          cost.m_Supplies, given[ItemId::kBuildLevelMaterial], given[ItemId::kSupplies]);
     }
 
     // The shop's lesson opens the big box, the third of the box section, for free; the next lesson spends what it
