@@ -8,6 +8,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Preferences.h"
 #include "growth/pieces/PieceSlots.h"
+#include "player/BagManager.h"
 #include "screens/tutorial/GuideManager.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,27 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }
 
+// A tech piece that has grown is worth more than the one on the board: the bot feeds the board's piece the spare one
+// of its own level, and keeps the better one.
+TEST(GrowingBotTest, FeedsNoPieceToALowerOne) {
+    NewGame game(false);
+    Script& script = game.script;
+    for (const std::string_view gift : {"9003 200000", "5016 1"})
+        script.RunLine(Format("send AddItem {0}", gift));
+    script.RunLine("bot 16");
+    const BagManager::Item onBoard = TechBoard::OnCell(4);
+    ASSERT_TRUE(onBoard);
+    ASSERT_EQ(onBoard->m_Level, 1);
+    const BagManager::Item better = BagManager::AddItem(ItemType::k科技, 5016, 1);
+    const BagManager::Item spare = BagManager::AddItem(ItemType::k科技, 5016, 1);
+    ASSERT_TRUE(better && spare && better != spare);
+    better->m_Level = 3;
+    script.RunLine("bot 20");
+    EXPECT_EQ(BagManager::GetItemById(ItemType::k科技, spare->m_ItemId), nullptr) << "the spare piece is not fed";
+    EXPECT_NE(BagManager::GetItemById(ItemType::k科技, better->m_ItemId), nullptr) << "the better piece is fed";
+    EXPECT_EQ(game.driver.Errors(), std::vector<std::string>{});
+}
+
 // The growth window shows only its first rows at once: the bot scrolls down to the last tower type and grows it too.
 TEST(GrowingBotTest, GrowsTheTowerTypeBelowTheScreensEdge) {
     NewGame game(false);
@@ -161,13 +183,14 @@ TEST(IdleBotTest, BuildsNothingAndStopsAtTheFirstLoss) {
     EXPECT_EQ(driver.Errors(), std::vector<std::string>{});
 }
 
-// Each result counts the time since the one before towards its own stage, whatever kind the stage before was.
+// Each result counts the time since the one before towards its own stage, whatever kind the stage before was, and
+// the battle's own length of each try: the longest try, and the shortest that won, as a loss may come early.
 TEST(CurveTest, AResultCountsTheTimeSinceTheLastOneAndAStageIsWonByAnyTryItWon) {
     Curve curve;
-    curve.Record(false, 1, 30, true);
-    curve.Record(false, 2, 70, false);
-    curve.Record(true, 1, 100, true);
-    curve.Record(false, 2, 145.5, true);
+    curve.Record(false, 1, 30, true, 26);
+    curve.Record(false, 2, 70, false, 58);
+    curve.Record(true, 1, 100, true, 27.5);
+    curve.Record(false, 2, 145.5, true, 41);
     EXPECT_TRUE(curve.Won(false, 1));
     EXPECT_TRUE(curve.Won(false, 2));
     EXPECT_TRUE(curve.Won(true, 1));
@@ -175,7 +198,9 @@ TEST(CurveTest, AResultCountsTheTimeSinceTheLastOneAndAStageIsWonByAnyTryItWon) 
     EXPECT_FALSE(curve.Won(false, 3));
     std::ostringstream printed;
     curve.Print(printed);
-    EXPECT_EQ(printed.str(), "normal 1 30.0 s 0 of 1 lost\nnormal 2 85.5 s 1 of 2 lost\nelite 1 30.0 s 0 of 1 lost\n");
+    EXPECT_EQ(printed.str(), "normal 1 30.0 s 0 of 1 lost, tries 26.0 to 26.0 s\n"
+                             "normal 2 85.5 s 1 of 2 lost, tries 41.0 to 58.0 s\n"
+                             "elite 1 30.0 s 0 of 1 lost, tries 27.5 to 27.5 s\n");
 }
 
 } // namespace

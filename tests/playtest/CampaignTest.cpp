@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace spire {
 namespace {
@@ -17,7 +19,14 @@ namespace {
 constexpr int64_t kSecondsInDay = 24 * 60 * 60;
 // Game seconds.
 constexpr double kMostReplay = 10 * 60;
-constexpr double kLongestStage = 90;
+// A try as the player spends it: the battle, and the result, the banner and the windows around it.
+constexpr double kLongestTry = 90;
+// A stage's battle, from its start to its result. A loss may come earlier, when a monster gets through at once.
+constexpr double kShortestStage = 30;
+constexpr double kLongestStage = 60;
+// The whole campaign, every normal and elite stage, as the player spends it.
+constexpr double kShortestCampaign = 3 * 60 * 60;
+constexpr double kLongestCampaign = 6 * 60 * 60;
 // The first loss to a boss comes between these stages, once the board has to grow to get past it.
 constexpr int kFirstWallFrom = 15;
 constexpr int kFirstWallTo = 25;
@@ -36,8 +45,9 @@ TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
     options.game.tutorial = true;
     std::ostringstream out;
     Curve campaign;
-    // Elite stage by elite stage, the tries won over all days.
+    // Elite stage by elite stage, the tries won over all days, and what each day's tries there took.
     std::map<int, int> eliteWins;
+    std::map<int, std::vector<Curve::Stage>> elites;
     bool allDone = false;
     for (int day = 0; !allDone; ++day) {
         ASSERT_LT(day, kMostDays) << "the elite stages never end";
@@ -49,8 +59,10 @@ TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
         script.RunLine("bot elites");
         if (day == 0)
             campaign = script.GetCurve();
-        for (const auto& [stage, record] : script.GetCurve().Elite())
+        for (const auto& [stage, record] : script.GetCurve().Elite()) {
             eliteWins[stage] += record.tries - record.losses;
+            elites[stage].push_back(record);
+        }
         allDone = EliteProgress::IsAllDone(BattleManager::GetBattle()->GetBattleData());
         ASSERT_EQ(driver.Errors(), std::vector<std::string>{}) << "on day " << day;
         *options.now += kSecondsInDay;
@@ -65,7 +77,24 @@ TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
     for (int stage = 1; stage <= 10; ++stage)
         EXPECT_EQ(campaign.Normal().at(stage).losses, 0) << "stage " << stage;
     for (const auto& [stage, record] : campaign.Normal())
-        EXPECT_LE(record.seconds, kMostReplay + kLongestStage) << "stage " << stage;
+        EXPECT_LE(record.seconds, kMostReplay + kLongestTry) << "stage " << stage;
+    // Every stage's battle lasts half a minute to a minute, won or lost, and the whole campaign three to six hours.
+    double played = 0;
+    const auto expectPace = [&played](const Curve::Stage& record, const std::string& stage) {
+        played += record.seconds;
+        EXPECT_LE(record.longestTry, kLongestStage) << stage;
+        if (record.tries > record.losses) {
+            EXPECT_GE(record.shortestWin, kShortestStage) << stage;
+        }
+    };
+    for (const auto& [stage, record] : campaign.Normal())
+        expectPace(record, "stage " + std::to_string(stage));
+    for (const auto& [stage, records] : elites) {
+        for (const Curve::Stage& record : records)
+            expectPace(record, "elite stage " + std::to_string(stage));
+    }
+    EXPECT_GE(played, kShortestCampaign);
+    EXPECT_LE(played, kLongestCampaign);
     // Nothing is lost before the first wall, and the first wall is a boss within its stages. A seeded run plays the
     // same game however fast the build runs, so this holds under the sanitizers too.
     const auto firstLoss =

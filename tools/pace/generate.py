@@ -3,12 +3,15 @@
 
     tools/pace/generate.py [--board tools/pace/board.csv] [--knobs tools/pace/knobs.json]
 
-Every tower's attack grows by `tower_growth` ten-thousandths for each level. The model, `board.csv`, is what `measure.py` saw the bot's board do on arriving at each normal stage: its damage a
-second. A stage's monsters get together the health that this board burns through in `fire` seconds of its whole
-fire; a boss stands `wall` times above that, from the first boss that is to be a wall on; the stage after a boss
-dips by `dip`. Its last monster comes out `spawn_seconds` after the stage begins, the rows' starts and intervals
-stretched alike. Stages before `first_stage` keep the health they have, as the first lessons are set by hand. Within a
-stage every spawn record keeps its share of the health, its timing, its monsters and its gold.
+Every tower's attack grows by `tower_growth` ten-thousandths for each level. The model, `board.csv`, is what
+`measure.py` saw the bot's board do on arriving at each normal stage: its damage a second, and what its towers are
+worth. A stage's monsters get together the health that this board burns through in `fire` seconds of its whole fire;
+a boss stands `wall` times above that, from the first boss that is to be a wall on (`walls.py` finds each factor);
+the stage after a boss dips by `dip`. Its last monster comes out `spawn_seconds` after the stage begins (a boss's,
+`boss_spawn_seconds`, by the length of the map's road), the rows' starts and intervals stretched alike, on every
+stage. Stages before `first_stage` keep the health they have, as the first lessons are set by hand. Within a stage
+every spawn record keeps its share of the health, its timing, its monsters and its gold. The stage before a boss pays
+`rich` times what the model's board is worth there, so that replaying it grows the board.
 
 Every boss from `first_reward_stage` on gets reward lists of its own, the lists of the last hand-set boss grown by
 (stage / that stage) ** `reward_growth` in every count, and ** `supplies_growth` in the supplies, which the build
@@ -16,7 +19,7 @@ levels wait for.
 
 After a change of the knobs, generate, bake, and run `measure.py --into tools/pace/board.csv` (three seeds, averaged,
 brought halfway into the model) a few times over, until the model settles: the board the bot has on arrival depends
-on the walls it had to get past. Then look at the curve (tools/playtest/curve.sh).
+on the walls it had to get past. Then size the walls (`walls.py`) and look at the curve (tools/playtest/curve.sh).
 """
 import argparse
 import csv
@@ -91,6 +94,13 @@ def read_board(path):
     return board
 
 
+def read_worth(path):
+    """What the model's board is worth on arrival at each stage, where it was measured."""
+    with open(path, newline="", encoding="utf-8") as file:
+        return {int(row["stage"]): float(row["board_worth"]) for row in csv.DictReader(file)
+                if row.get("board_worth")}
+
+
 def extend_board(board, last):
     """Stages that the bot did not reach in the measure grow on at the rate of its last few stages, so that one
     measure after another reaches further."""
@@ -151,6 +161,19 @@ def follow_elite_growth(knobs, before):
     write_rows("t_elitelevelBean", head, rows)
 
 
+def stretch_elite_stages(knobs):
+    """An elite stage's last monster comes out `elite_spawn_seconds` after it begins, a boss's
+    `elite_boss_spawn_seconds`, as a normal stage's on the longest road."""
+    head, names, rows = read_rows("t_elitelevelBean")
+    spawn, boss = names.index("t_spaw_monster"), names.index("t_boss")
+    for row in rows:
+        seconds = knobs["elite_boss_spawn_seconds"] if row[boss] == "1" else knobs["elite_spawn_seconds"]
+        stretch = seconds * 1000 / spawn_end(row[spawn])
+        if abs(stretch - 1) > 0.001:
+            row[spawn] = stretch_spawns(row[spawn], stretch)
+    write_rows("t_elitelevelBean", head, rows)
+
+
 def generate_health(knobs, board):
     head, names, rows = read_rows("t_mapBean")
     spawn, boss = names.index("t_spaw_monster"), names.index("t_boss")
@@ -158,13 +181,14 @@ def generate_health(knobs, board):
     board = extend_board(board, max(int(row[0]) for row in rows))
     for row in rows:
         stage = int(row[0])
-        if stage < knobs["first_stage"] or stage not in board:
-            continue
         # Stretched back to the length that the knob asks from the length that it had, so that running again
-        # changes nothing.
-        stretch = knob(knobs, "spawn_seconds", stage) * 1000 / spawn_end(row[spawn])
+        # changes nothing. The first lessons' stages too: their health is set by hand, their length is the pace's.
+        seconds = knob(knobs, "boss_spawn_seconds" if stage in bosses else "spawn_seconds", stage)
+        stretch = seconds * 1000 / spawn_end(row[spawn])
         if abs(stretch - 1) > 0.001:
             row[spawn] = stretch_spawns(row[spawn], stretch)
+        if stage < knobs["first_stage"] or stage not in board:
+            continue
         target = board[stage] * fire_seconds(knobs, stage, bosses)
         factor = target / spawn_health(row[spawn])
         # A spawn record's health is a 32-bit number: a stage that would pass it keeps its monsters' shares below.
@@ -177,6 +201,36 @@ def generate_health(knobs, board):
             row[spawn] = scale_spawns(row[spawn], factor)
     write_rows("t_mapBean", head, rows)
     return bosses
+
+
+def spawn_gold(spawns):
+    return sum(int(r.split("+")[2]) * int(r.split("+")[6]) for r in spawns.split("|"))
+
+
+def enrich_before_bosses(knobs, bosses, worth):
+    """The stage before a boss, where a player held back by the boss replays, pays `rich` times what the model's
+    board is worth on arriving there (its towers at the build level's price), or as much as the stage before it with
+    a stage's growth when that is more: so each replay adds a set share to the board, early in the campaign as late,
+    where a stage's kills alone buy a small part of one tower. Within the stage every record keeps its share."""
+    head, names, rows = read_rows("t_mapBean")
+    spawn = names.index("t_spaw_monster")
+    by_stage = {int(row[0]): row for row in rows}
+    for boss in bosses:
+        rich, before = by_stage.get(boss - 1), by_stage.get(boss - 2)
+        if boss < knobs["first_wall"] or not rich or not before or boss - 1 in bosses or boss - 2 in bosses:
+            continue
+        target = max(knob(knobs, "rich", boss) * worth.get(boss - 1, 0),
+                     knobs["gold_growth"] * spawn_gold(before[spawn]))
+        factor = target / spawn_gold(rich[spawn])
+        if abs(factor - 1) > 0.001:
+            records = []
+            for record in rich[spawn].split("|"):
+                fields = record.split("+")
+                # A kill's gold is a 32-bit number, as bake reads it.
+                fields[6] = str(min(max(1, round(int(fields[6]) * factor)), MOST_HEALTH // int(fields[2])))
+                records.append("+".join(fields))
+            rich[spawn] = "|".join(records)
+    write_rows("t_mapBean", head, rows)
 
 
 SUPPLIES = "9003"
@@ -235,7 +289,9 @@ def main():
     with open(args.knobs, encoding="utf-8") as file:
         knobs = json.load(file)
     follow_elite_growth(knobs, generate_growth(knobs))
+    stretch_elite_stages(knobs)
     bosses = generate_health(knobs, read_board(args.board))
+    enrich_before_bosses(knobs, bosses, read_worth(args.board))
     generate_rewards(knobs, bosses)
 
 

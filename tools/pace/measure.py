@@ -5,7 +5,8 @@
 
 The bot plays a new save stage by stage, following the tutorial first as a new player does, (`bot N`, then `state`), and on its arrival at each stage the board is read
 from the save: its fighting towers' damage a second, by the towers' own formula of star and level (without pieces,
-tech, masters or criticals, which the ratio below takes in), the build level, the gold and supplies on hand. Beside
+tech, masters or criticals, which the ratio below takes in), the build level, the gold and supplies on hand, and what
+the board's towers would cost at the build level's price, which a replay's gold adds to. Beside
 it stands what the stage asks: its monsters' total health and the seconds of the board's whole fire that it takes,
 the ratio that `generate.py` sets.
 """
@@ -53,6 +54,14 @@ def board_damage(save, towers):
     return total
 
 
+def board_worth(save, prices):
+    """What the towers on the board would cost at today's price, the build level's: a tower stands for two of the
+    level below it."""
+    level = max(save["m_TowerResearch"]["m_TowerBuildLevel"], 1)
+    price = prices[min(level, max(prices))]
+    return sum(2.0 ** (placed["m_Level"] - level) * price for placed in save["m_CardData"]["m_TowerSceneInfo"])
+
+
 def stage_health(row):
     total = 0
     for record in row["t_spaw_monster"].split("|"):
@@ -71,11 +80,13 @@ def main():
     args = parser.parse_args()
     stages = read_table("t_mapBean")
     towers = read_table("t_towerBean")
+    prices = {cost: int(row["t_base_cost"]) for cost, row in read_table("t_towercostBean").items()}
     with concurrent.futures.ThreadPoolExecutor() as pool:
         seen = list(pool.map(lambda seed: play(args, seed, max(stages)), args.seeds))
     out = io.StringIO()
     writer = csv.writer(out, lineterminator="\n")
-    writer.writerow(["stage", "game_seconds", "build_level", "gold", "supplies", "board_damage", "health", "ratio"])
+    writer.writerow(["stage", "game_seconds", "build_level", "gold", "supplies", "board_damage", "health", "ratio",
+                     "board_worth"])
     for stage in sorted(stages):
         saves = [by_stage[stage] for by_stage in seen if stage in by_stage]
         if not saves:
@@ -87,7 +98,8 @@ def main():
                          round(mean([save["m_TowerResearch"]["m_TowerBuildLevel"] for _, save in saves]), 1),
                          round(mean([save["m_BattleData"]["m_Money"] for _, save in saves])),
                          round(mean([save["m_BattleData"]["m_Supplies"] for _, save in saves])), round(damage),
-                         round(health), round(health / damage, 2) if damage else ""])
+                         round(health), round(health / damage, 2) if damage else "",
+                         round(mean([board_worth(save, prices) for _, save in saves]))])
     if args.into:
         blend_into(args.into, out.getvalue())
     else:

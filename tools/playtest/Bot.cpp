@@ -11,6 +11,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/scroll/ListView.h"
 #include "growth/TowerGrowUpManager.h"
 #include "meta/stages/EliteProgress.h"
@@ -93,8 +94,8 @@ constexpr int kShopSwipes = 4;
 constexpr int kGrowthSwipes = 6;
 // Game seconds within which a window that a tap opens is shown.
 constexpr double kOpeningTime = 5;
-// Game seconds of growing between two challenges of a boss.
-constexpr double kBossPatience = 75;
+// Wins of the stage before a boss, replayed to grow, between two challenges of the boss.
+constexpr int kReplaysBeforeBoss = 2;
 // The battle's own windows, which stay; anything else that is shown is dismissed.
 constexpr std::string_view kBattleWindows[] = {"guide_wnd",        "tip_wnd",          "battle_right_wnd",
                                                "battle_main_wnd",  "battle_stage_wnd", "tower_hud_wnd",
@@ -103,6 +104,14 @@ constexpr std::string_view kBattleWindows[] = {"guide_wnd",        "tip_wnd",   
 constexpr std::string_view kEliteMapWindows[] = {"full_window_wnd", "elite_stage_select_wnd"};
 // What a player taps to go on, best first, by the names of the buttons' objects.
 constexpr std::string_view kGoOn[] = {"ok", "get", "open", "claim", "continue", "confirm", "close", "mask"};
+
+// Prices of as many new towers as the weakest waiting one stands for, in the purse from which it makes room even when
+// no tower stands to pair with the next one bought.
+constexpr int kRichPurse = 4;
+// Idle positions that a rich purse clears before it buys again.
+constexpr size_t kRoomWhenRich = 3;
+// A tower one level up stands for two; one far above the build level is never sold for gold.
+constexpr int kMostLevelsAbove = 20;
 
 // Which of the shop's goods a round of taps takes.
 enum class Goods { Any, Boxes, Listed };
@@ -182,8 +191,13 @@ public:
                 best = Battle().m_MaxStage;
                 lastProgress = Time();
             } else if (Time() - lastProgress > kStuckAfter) {
-                throw Failure("stuck on stage {0} of {1} after {2} minutes, over {3}", Battle().m_Stage, best,
-                              static_cast<int>(kStuckAfter / 60), ShownWindows());
+                const auto held = m_Curve.Normal().find(best);
+                throw Failure("stuck on stage {0} of {1} after {2} minutes, {3} of {4} tries there lost, gold {5}, "
+                              "over {6}",
+                              Battle().m_Stage, best, static_cast<int>(kStuckAfter / 60),
+                              held == m_Curve.Normal().end() ? 0 : held->second.losses,
+                              held == m_Curve.Normal().end() ? 0 : held->second.tries, Battle().m_Money,
+                              ShownWindows());
             }
         }
     }
@@ -235,12 +249,14 @@ private:
     // One thing that wants doing now, the most pressing first; false when there is nothing to do.
     bool Act() {
         // A boss's box holds the battle until it is opened, so even a player who builds nothing opens it.
+        // A boss's box holds the battle until it is opened, so even a player who builds nothing opens it.
         if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox())
             return true;
         if (m_BuildsNothing)
             return WaitInLessons() || MoveOn();
-        return WaitInLessons() || MoveOn() || Claim() || Visit() || Boost() || UseSkill() || Buy() || Merge() ||
-               Deploy() || Sell() || FightBoss();
+        // A boss that is ready to be challenged again comes before more building, which a full purse may keep going.
+        return WaitInLessons() || MoveOn() || Claim() || Visit() || Boost() || UseSkill() || FightBoss() || Buy() ||
+               Merge() || Deploy() || Sell();
     }
 
     // Writes down the result on the screen, once; false, as it leaves the bot free to act.
@@ -256,7 +272,13 @@ private:
                 return false;
             m_ResultSeen = true;
             const bool elite = BattleManager::m_BattleType == BattleType::Elite;
-            m_Curve.Record(elite, BattleManager::GetBattle()->GetResultStage(), Time(), won);
+            m_Curve.Record(elite, BattleManager::GetBattle()->GetResultStage(), Time(), won,
+                           BattleManager::GetBattleTime());
+            // A boss that held is challenged again only after the stage before it has been won again.
+            if (!elite && !won)
+                m_Replays = 0;
+            else if (!elite && Battle().m_Stage + 1 == Battle().m_MaxStage)
+                ++m_Replays;
             return false;
         }
         m_ResultSeen = false;
@@ -462,7 +484,8 @@ private:
     }
 
     bool Buy() {
-        if (!BattleManager::m_Battle->IsBattleStart() || Free(Type::IdleArea).empty() || Purse() < Tower::GetCost())
+        if (!BattleManager::m_Battle->IsBattleStart() || Free(Type::IdleArea).empty() || Purse() < Tower::GetCost() ||
+            m_MakingRoom)
             return false;
         m_Script.RunLine("tap battle_main_wnd/m_btnGetTower");
         return true;
@@ -470,16 +493,18 @@ private:
 
     // With every position taken and nothing to merge or deploy, gold that would lie unspent makes room instead: the
     // weakest waiting tower goes down the hatch, so that the next one bought may pair with another. Only while a
-    // tower of the build level stands for the new one to pair with, as a new tower comes at that level; the special
-    // tower that has nothing left to raise goes first.
+    // tower of the build level stands for the new one to pair with, as a new tower comes at that level, or while the
+    // purse pays for several; the special tower that has nothing left to raise goes first.
     bool Sell() {
+        const size_t free = Free(Type::IdleArea).size();
+        m_MakingRoom = m_MakingRoom && free < kRoomWhenRich;
         if (!BattleManager::m_Battle->IsBattleStart() || !Taught(kFirstGroupAfterLessons) ||
-            !Free(Type::IdleArea).empty() || !Free(Type::FightArea).empty() || Purse() < Tower::GetCost())
-            return false;
+            (free > 0 && !m_MakingRoom) || !Free(Type::FightArea).empty() || Purse() < Tower::GetCost())
+            return m_MakingRoom = false;
         const PlacementArea* hatch = Placement().GetBackArea();
         const std::vector<Tower*> waiting = Standing(Type::IdleArea);
         if (!hatch || waiting.empty())
-            return false;
+            return m_MakingRoom = false;
         const auto weakness = [](const Tower* tower) { return std::pair(!tower->IsSpecialTower(), tower->GetLevel()); };
         const Tower* weakest = *std::ranges::min_element(waiting, {}, weakness);
         std::vector<Tower*> others = Standing(Type::FightArea);
@@ -489,8 +514,13 @@ private:
         const bool pairable = std::ranges::any_of(others, [&](const Tower* other) {
             return other != weakest && !other->IsSpecialTower() && other->GetLevel() <= buildLevel;
         });
-        if (!weakest->IsSpecialTower() && !pairable)
-            return false;
+        // With gold for several towers as good as the one that goes, the new ones may pair among themselves.
+        const int above = std::clamp(weakest->GetLevel() - buildLevel, 0, kMostLevelsAbove);
+        const bool rich = Purse() >= (int64_t{kRichPurse} << above) * Tower::GetCost();
+        if (!weakest->IsSpecialTower() && !pairable && !rich)
+            return m_MakingRoom = false;
+        // A rich purse clears room for several before it buys again, so that they may pair among themselves.
+        m_MakingRoom = rich;
         Drag(*weakest, *hatch);
         return true;
     }
@@ -667,7 +697,7 @@ private:
     // The `staying` windows, `window` among them, are left open.
     // `only` chooses between the shop's boxes and the goods in its lists.
     void TapEvery(std::string_view window, std::string_view field, std::span<const std::string_view> staying,
-                  Goods only = Goods::Any) {
+                  Goods only = Goods::Any, const std::function<bool(const ComponentBridge&)>& accept = {}) {
         std::vector<const SceneObject*> tapped;
         for (int tap = 0; tap < kMostGrowthSteps && IsShown(window); ++tap) {
             std::vector<ComponentBridge*> found;
@@ -680,6 +710,7 @@ private:
                 SceneObject& control = bridge->FindControl(field)->GetObject();
                 const auto* button = control.GetComponent<Button>();
                 if ((!button || button->IsInteractable()) && std::ranges::find(tapped, &control) == tapped.end() &&
+                    (!accept || accept(*bridge)) &&
                     (only == Goods::Any ||
                      (only == Goods::Listed) == (control.GetComponentInParent<ListView>() != nullptr))) {
                     next = &control;
@@ -866,7 +897,12 @@ private:
                 continue;
             }
             if (!Shown(equip, "m_btnChoose").empty()) {
-                TapEvery(equip, "m_btnChoose", feeding);
+                // Only what is worth no more than the piece it grows: a higher level is never fed to a lower one.
+                const std::optional<int> grown = ShownLevel(equip, "m_txtLevel");
+                TapEvery(equip, "m_btnChoose", feeding, Goods::Any, [grown](const ComponentBridge& cell) {
+                    const std::optional<int> level = ShownLevel(cell, "m_TextName");
+                    return grown && level && *level <= *grown;
+                });
                 m_Script.Tap(Format("{0}/m_btnOK", equip));
             }
             TapThrough([feeding] { return !OpensAbove(feeding); }, equip, feeding);
@@ -901,6 +937,26 @@ private:
             TapThrough([equipping] { return !OpensAbove(equipping); }, equip, equipping);
             Close(Format("{0}/m_btnClose", equip), equip, staying);
         }
+    }
+
+    // The level that the text bound to `field` in `cell` shows, such as "Lv.3".
+    static std::optional<int> ShownLevel(const ComponentBridge& cell, std::string_view field) {
+        const auto* text = dynamic_cast<const Text*>(cell.FindControl(field));
+        if (!text || !text->GetObject().IsActiveInScene())
+            return std::nullopt;
+        const std::string& shown = text->GetText();
+        const size_t digits = shown.find_first_of("0123456789");
+        return digits == std::string::npos ? std::nullopt : ParseNumber<int>(std::string_view(shown).substr(digits));
+    }
+
+    // The level shown by the text bound to `field` in the shown window `window`.
+    static std::optional<int> ShownLevel(std::string_view window, std::string_view field) {
+        for (const WindowPtr& open : UIManager::GetWindow(window)) {
+            const auto* bridge = open->IsShown() ? open->GetWindowObj()->GetComponent<ComponentBridge>() : nullptr;
+            if (const std::optional<int> level = bridge ? ShownLevel(*bridge, field) : std::nullopt)
+                return level;
+        }
+        return std::nullopt;
     }
 
     // The shown cells of `window` whose control bound to `field` is shown too.
@@ -1051,7 +1107,7 @@ private:
     // Held back on the stage before a boss, the boss is challenged again once the board has had time to grow.
     bool FightBoss() {
         const Save_BattleData& battle = Battle();
-        if (battle.m_Stage + 1 != battle.m_MaxStage || Time() - m_LastBossTry < kBossPatience ||
+        if (battle.m_Stage + 1 != battle.m_MaxStage || m_Replays < kReplaysBeforeBoss ||
             !BattleManager::m_Battle->IsBattleStart())
             return false;
         for (const WindowPtr& window : UIManager::GetWindow("battle_stage_wnd")) {
@@ -1059,7 +1115,6 @@ private:
                 continue;
             try {
                 m_Script.RunLine("tap battle_stage_wnd/m_fightBoss");
-                m_LastBossTry = Time();
                 return true;
             } catch (const Failure&) {
                 return false;
@@ -1071,7 +1126,8 @@ private:
     Script& m_Script;
     Driver& m_Driver;
     Curve& m_Curve;
-    double m_LastBossTry = 0;
+    // Wins of the stage before the boss since the boss last held.
+    int m_Replays = 0;
     double m_LastGrowth = 0;
     double m_LastResearch = 0;
     double m_LastClaim = 0;
@@ -1083,6 +1139,8 @@ private:
     // The confirmation of a purchase that has been answered.
     std::weak_ptr<const UIAbstract> m_Confirmed;
     bool m_ResultSeen = false;
+    // Selling waiting towers until there is room for several new ones, before buying again.
+    bool m_MakingRoom = false;
     const bool m_BuildsNothing;
 };
 
@@ -1095,9 +1153,12 @@ int LastStage() {
 
 } // namespace
 
-void Curve::Record(bool elite, int stage, double now, bool won) {
+void Curve::Record(bool elite, int stage, double now, bool won, double battle) {
     Stage& record = (elite ? m_Elite : m_Normal)[stage];
     record.seconds += std::max(now - m_Last, 0.0);
+    if (won)
+        record.shortestWin = record.tries > record.losses ? std::min(record.shortestWin, battle) : battle;
+    record.longestTry = std::max(record.longestTry, battle);
     record.tries += 1;
     record.losses += won ? 0 : 1;
     m_Last = now;
@@ -1112,8 +1173,9 @@ bool Curve::Won(bool elite, int stage) const {
 void Curve::Print(std::ostream& out) const {
     for (const auto& [kind, stages] : {std::pair("normal", &m_Normal), std::pair("elite", &m_Elite)}) {
         for (const auto& [stage, record] : *stages)
-            out << Format("{0} {1} {2} s {3} of {4} lost\n", kind, stage, ToFixedText(record.seconds, 1), record.losses,
-                          record.tries);
+            out << Format("{0} {1} {2} s {3} of {4} lost, tries {5} to {6} s\n", kind, stage,
+                          ToFixedText(record.seconds, 1), record.losses, record.tries,
+                          ToFixedText(record.shortestWin, 1), ToFixedText(record.longestTry, 1));
     }
 }
 

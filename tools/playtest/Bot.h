@@ -12,19 +12,26 @@ class Script;
 class Curve {
 public:
     struct Stage {
+        // Game seconds from the result before to this stage's last result, over all its tries: the battles, and
+        // what the player did between them.
         double seconds = 0;
         int tries = 0;
         int losses = 0;
+        // The battle's own seconds of the shortest won try and of the longest try, won or lost.
+        double shortestWin = 0;
+        double longestTry = 0;
     };
 
-    // A result on the screen at game time `now`, for the stage that was fought since the result before.
-    void Record(bool elite, int stage, double now, bool won);
+    // A result on the screen at game time `now`, for the stage that was fought since the result before; `battle`
+    // is how long the battle of this try ran.
+    void Record(bool elite, int stage, double now, bool won, double battle);
 
     const std::map<int, Stage>& Normal() const { return m_Normal; }
     const std::map<int, Stage>& Elite() const { return m_Elite; }
     bool Won(bool elite, int stage) const;
 
-    // One line a stage, "normal 12 41.5 s 1 of 2 lost", the normal stages first.
+    // One line a stage, "normal 12 81.5 s 1 of 2 lost, tries 33.0 to 58.5 s", the normal stages first: the game
+    // seconds there, the tries lost, and the battle's seconds of its shortest won try and of its longest try.
     void Print(std::ostream& out) const;
 
 private:
