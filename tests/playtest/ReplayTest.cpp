@@ -14,8 +14,9 @@ namespace spire {
 namespace {
 
 // Far enough for the bot to have used the shop, the growth window and the tech board, and for windows to have been
-// destroyed and made again many times over.
-constexpr int kLastStage = 25;
+// destroyed and made again many times over; short of the first wall, which a bot that starts afresh at every stage
+// may take many tries to get past.
+constexpr int kLastStage = 14;
 // Characters of the two states shown on each side of where they first differ.
 constexpr size_t kContext = 120;
 

@@ -30,6 +30,8 @@ import sys
 
 TABLES = "content/tables"
 MOST_HEALTH = 2**31 - 1
+# Milliseconds by which a stage's last monster may miss its time, as its rows' intervals are whole milliseconds.
+SPAWN_SLACK = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -74,10 +76,12 @@ def spawn_end(spawns):
     return end
 
 
-def stretch_spawns(spawns, factor):
-    """The same monsters coming out over `factor` times the time; the first row still starts when it did."""
+def stretch_spawns(spawns, seconds):
+    """The same monsters coming out until `seconds` after the stage begins, over a time stretched alike; the first
+    row still starts when it did."""
     records = [record.split("+") for record in spawns.split("|")]
     first = min(int(fields[0]) for fields in records)
+    factor = (seconds * 1000 - first) / (spawn_end(spawns) - first)
     for fields in records:
         fields[0] = str(first + round((int(fields[0]) - first) * factor))
         fields[3] = str(round(int(fields[3]) * factor))
@@ -168,9 +172,8 @@ def stretch_elite_stages(knobs):
     spawn, boss = names.index("t_spaw_monster"), names.index("t_boss")
     for row in rows:
         seconds = knobs["elite_boss_spawn_seconds"] if row[boss] == "1" else knobs["elite_spawn_seconds"]
-        stretch = seconds * 1000 / spawn_end(row[spawn])
-        if abs(stretch - 1) > 0.001:
-            row[spawn] = stretch_spawns(row[spawn], stretch)
+        if abs(seconds * 1000 - spawn_end(row[spawn])) > SPAWN_SLACK:
+            row[spawn] = stretch_spawns(row[spawn], seconds)
     write_rows("t_elitelevelBean", head, rows)
 
 
@@ -184,9 +187,8 @@ def generate_health(knobs, board):
         # Stretched back to the length that the knob asks from the length that it had, so that running again
         # changes nothing. The first lessons' stages too: their health is set by hand, their length is the pace's.
         seconds = knob(knobs, "boss_spawn_seconds" if stage in bosses else "spawn_seconds", stage)
-        stretch = seconds * 1000 / spawn_end(row[spawn])
-        if abs(stretch - 1) > 0.001:
-            row[spawn] = stretch_spawns(row[spawn], stretch)
+        if abs(seconds * 1000 - spawn_end(row[spawn])) > SPAWN_SLACK:
+            row[spawn] = stretch_spawns(row[spawn], seconds)
         if stage < knobs["first_stage"] or stage not in board:
             continue
         target = board[stage] * fire_seconds(knobs, stage, bosses)

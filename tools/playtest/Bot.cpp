@@ -249,7 +249,6 @@ private:
     // One thing that wants doing now, the most pressing first; false when there is nothing to do.
     bool Act() {
         // A boss's box holds the battle until it is opened, so even a player who builds nothing opens it.
-        // A boss's box holds the battle until it is opened, so even a player who builds nothing opens it.
         if (WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox())
             return true;
         if (m_BuildsNothing)
