@@ -52,6 +52,8 @@ void SaveManager::SaveDataManual() {
 
 std::shared_ptr<save_all> SaveManager::LoadSaveData() {
     m_LastLoad = {};
+    if (Files::DropUnfinished(m_SavePath))
+        Log::Warning("{0}: a write cut short by the last run is dropped; the save is the one before it", m_SavePath);
     const bool exists = Files::Exists(m_SavePath);
     const std::shared_ptr<save_all> save = exists ? OpenPackets(m_SavePath) : nullptr;
     m_LastLoad.unreadable = m_UnreadableFileInTheWay = exists && !save;

@@ -118,6 +118,21 @@ TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndLeavesTheOldSave) {
     EXPECT_EQ(GoldOnDisk(), 1);
 }
 
+TEST_F(SaveManagerTest, AWriteCutShortByAKillIsNeitherTakenForTheSaveNorKept) {
+    LoadText(R"({"m_BattleData":{"m_Money":1}})");
+    save_all newer;
+    newer.m_BattleData.m_Money = 2;
+    const std::string unfinished = Files::UnfinishedOf(m_Path);
+    m_Data.Write(std::string(SaveFile::kName) + ".tmp", SaveFile::Encode(newer).substr(0, 40));
+    ASSERT_TRUE(Files::Exists(unfinished));
+
+    const auto save = m_Saves.LoadSaveData();
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->m_BattleData.m_Money, 1);
+    EXPECT_FALSE(Files::Exists(unfinished));
+    EXPECT_THAT(m_Log.Warnings(), testing::ElementsAre(testing::StartsWith(m_Path)));
+}
+
 // Each save differs in length from the last, and its gold says how many monsters it must hold.
 [[noreturn]] void SaveUntilKilled(const std::string& path) {
     for (int round = 1;; ++round) {
