@@ -1,6 +1,7 @@
 #include "battle/combat/DamageCal.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/monsters/Monster.h"
+#include "engine/io/Files.h"
 #include "playtest/Options.h"
 #include "playtest/Script.h"
 #include "screens/tutorial/func_open_wnd.h"
@@ -132,6 +133,25 @@ TEST_F(ResultChainTest, AWonBossStageIsKeptWithItsBoxWhereverTheGameIsClosed) {
         EXPECT_EQ(m_Driver->Errors(), std::vector<std::string>{});
         Quit();
     }
+}
+
+// Killed, the game makes no final save: the next launch finds the file as the win left it, and settles the win
+// there, so that the boss cannot be fought again for a second box.
+TEST_F(ResultChainTest, AWonBossStageIsKeptWithItsBoxOnceWhenTheGameIsKilledInTheChain) {
+    const TempFolder data;
+    const std::string save = data.Path("windows/game_save.zeb");
+    Launch(data);
+    Battle().m_Stage = Battle().m_MaxStage = 5;
+    Win();
+    const std::string leftByAKill = data.Read("windows/game_save.zeb");
+    Quit();
+    ASSERT_TRUE(Files::Replace(save, leftByAKill));
+
+    Launch(data);
+    EXPECT_EQ(std::pair(Battle().m_Stage, Battle().m_MaxStage), std::pair(6, 6));
+    EXPECT_EQ(Holdings(), m_Granted);
+    EXPECT_EQ(m_Driver->Errors(), std::vector<std::string>{});
+    Quit();
 }
 
 TEST_F(ResultChainTest, AWonEliteStageIsKeptWithItsBoxAndItsTicketWhereverTheGameIsClosed) {

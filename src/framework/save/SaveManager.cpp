@@ -8,6 +8,7 @@
 #include "framework/save/Save_AppVersion.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace spire {
 namespace {
@@ -44,10 +45,20 @@ void SaveManager::SaveData() {
 void SaveManager::SaveDataManual() {
     if (!m_Start || !m_SaveData)
         return;
+    if (m_Holds > 0) {
+        m_HeldWrite = true;
+        return;
+    }
     m_LastSaveTime = Time::Real();
     if (ClearTheWay())
         SavePackets(*m_SaveData, m_SavePath);
     Preferences::SetString(Save_AppVersion::kPreferenceKey, Save_AppVersion::m_BuildVersion);
+}
+
+SaveManager::Together::~Together() {
+    SaveManager& saves = GetInstance();
+    if (--saves.m_Holds == 0 && std::exchange(saves.m_HeldWrite, false))
+        saves.SaveDataManual();
 }
 
 std::shared_ptr<save_all> SaveManager::LoadSaveData() {

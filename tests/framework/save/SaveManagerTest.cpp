@@ -41,7 +41,8 @@ TEST_F(SaveManagerTest, TheFileIsALengthInBytesAndThenTheFieldsInOrder) {
         R"("m_BattleToken":"","m_MaxStage":0,"m_WorldSkillData":[],"m_WorldSkillActiveId":0,"m_DoubleSpeedLeftTime":0,)"
         R"("m_DoubleMoneyLeftTime":0,"m_AutoTowerLeftTime":0,"m_Supplies":0,"m_Pieces":0,)"
         R"("m_DoubleSpeedCooldownTime":0,"m_DoubleMoneyCooldownTime":0,"m_AutoTowerCooldownTime":0,"m_EliteStage":0,)"
-        R"("m_EliteMaxStage":0,"m_LastEliteAward":0,"m_EliteCount":0,"m_EliteMoney":0,"m_WorldSkillCharges":{}},)"
+        R"("m_EliteMaxStage":0,"m_LastEliteAward":0,"m_EliteCount":0,"m_EliteMoney":0,"m_WorldSkillCharges":{},)"
+        R"("m_WonStage":0},)"
         R"("m_CardData":{"m_TowerLevelInfo":{},"m_TowerSceneInfo":[]},"m_Bag":{"m_Items":{},"m_AllItemId":0},)"
         R"("m_BaseData":{"m_uuid":0,"m_lastChangeNameTm":0,"m_Name":"塔主","m_LastPlayTime":0,"m_LastOnlineTime":0,)"
         R"("m_GuideGroup":0},"m_SignData":{"m_ConfigId":0,"m_Count":0,"m_LastSignTm":0},)"
@@ -107,6 +108,29 @@ TEST_F(SaveManagerTest, WritesOnlyOnceStartedThenOnRequestAndAtItsInterval) {
     m_Clock.Advance(0.01);
     m_Saves.Update();
     EXPECT_EQ(GoldOnDisk(), 7);
+}
+
+TEST_F(SaveManagerTest, WritesAskedForTogetherAreMadeAsOneWhenTheLastTogetherEnds) {
+    m_Saves.InitBattle(std::make_shared<save_all>());
+    m_Saves.Start();
+    {
+        const SaveManager::Together outer;
+        SaveManager::Current().m_BattleData.m_Money = 1;
+        m_Saves.SaveDataManual();
+        {
+            const SaveManager::Together inner;
+            SaveManager::Current().m_BattleData.m_Money = 2;
+            m_Saves.SaveDataManual();
+        }
+        EXPECT_FALSE(Files::Exists(m_Path));
+        SaveManager::Current().m_BattleData.m_Money = 3;
+    }
+    EXPECT_EQ(GoldOnDisk(), 3);
+
+    // Without a write asked for, none is made.
+    SaveManager::Current().m_BattleData.m_Money = 4;
+    { const SaveManager::Together nothing; }
+    EXPECT_EQ(GoldOnDisk(), 3);
 }
 
 TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndLeavesTheOldSave) {
