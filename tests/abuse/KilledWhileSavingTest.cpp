@@ -1,6 +1,7 @@
 #include "battle/driver/BattleManager.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "framework/save/SaveFile.h"
 #include "framework/save/SaveManager.h"
 #include "playtest/Options.h"
@@ -167,7 +168,9 @@ TEST(KilledWhileSavingTest, TheSaveIsAlwaysOneWrittenWholeAndTheGamePlaysOn) {
         lastOnline = save->m_BaseData.m_LastOnlineTime;
     }
 
+    // Nothing that the game writes was ever found unreadable and set aside.
     EXPECT_FALSE(Files::Exists(path + ".unreadable"));
+    EXPECT_FALSE(Files::Exists(data.Path(std::string(Preferences::kFileName) + ".unreadable")));
     EXPECT_GT(saves, kills) << "the game hardly saved between the kills";
     const auto seconds = std::chrono::duration<double>(Clock::now() - began).count();
     std::cout << kills << " kills in " << seconds << " s; " << saves << " saves landed between them; " << unfinishedLeft

@@ -105,6 +105,15 @@ protected:
             20, "the end of the chain");
     }
 
+    // At the next launch the player is at stage 6, with what the box gave, once.
+    void ExpectTheBossOfStage5WonOnce(const TempFolder& data) {
+        Launch(data);
+        EXPECT_EQ(std::pair(Battle().m_Stage, Battle().m_MaxStage), std::pair(6, 6));
+        EXPECT_EQ(Holdings(), m_Granted);
+        EXPECT_EQ(m_Driver->Errors(), std::vector<std::string>{});
+        Quit();
+    }
+
     std::ostringstream m_Out;
     std::unique_ptr<Driver> m_Driver;
     std::unique_ptr<Script> m_Script;
@@ -127,11 +136,7 @@ TEST_F(ResultChainTest, AWonBossStageIsKeptWithItsBoxWhereverTheGameIsClosed) {
         }
         Quit();
 
-        Launch(data);
-        EXPECT_EQ(std::pair(Battle().m_Stage, Battle().m_MaxStage), std::pair(6, 6));
-        EXPECT_EQ(Holdings(), m_Granted);
-        EXPECT_EQ(m_Driver->Errors(), std::vector<std::string>{});
-        Quit();
+        ExpectTheBossOfStage5WonOnce(data);
     }
 }
 
@@ -147,11 +152,7 @@ TEST_F(ResultChainTest, AWonBossStageIsKeptWithItsBoxOnceWhenTheGameIsKilledInTh
     Quit();
     ASSERT_TRUE(Files::Replace(save, leftByAKill));
 
-    Launch(data);
-    EXPECT_EQ(std::pair(Battle().m_Stage, Battle().m_MaxStage), std::pair(6, 6));
-    EXPECT_EQ(Holdings(), m_Granted);
-    EXPECT_EQ(m_Driver->Errors(), std::vector<std::string>{});
-    Quit();
+    ExpectTheBossOfStage5WonOnce(data);
 }
 
 TEST_F(ResultChainTest, AWonEliteStageIsKeptWithItsBoxAndItsTicketWhereverTheGameIsClosed) {
