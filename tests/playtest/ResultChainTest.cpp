@@ -1,6 +1,7 @@
 #include "battle/combat/DamageCal.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/monsters/Monster.h"
+#include "engine/io/Files.h"
 #include "playtest/Options.h"
 #include "playtest/Script.h"
 #include "screens/tutorial/func_open_wnd.h"
@@ -104,6 +105,15 @@ protected:
             20, "the end of the chain");
     }
 
+    // At the next launch the player is at stage 6, with what the box gave, once.
+    void ExpectTheBossOfStage5WonOnce(const TempFolder& data) {
+        Launch(data);
+        EXPECT_EQ(std::pair(Battle().m_Stage, Battle().m_MaxStage), std::pair(6, 6));
+        EXPECT_EQ(Holdings(), m_Granted);
+        EXPECT_EQ(m_Driver->Errors(), std::vector<std::string>{});
+        Quit();
+    }
+
     std::ostringstream m_Out;
     std::unique_ptr<Driver> m_Driver;
     std::unique_ptr<Script> m_Script;
@@ -126,12 +136,23 @@ TEST_F(ResultChainTest, AWonBossStageIsKeptWithItsBoxWhereverTheGameIsClosed) {
         }
         Quit();
 
-        Launch(data);
-        EXPECT_EQ(std::pair(Battle().m_Stage, Battle().m_MaxStage), std::pair(6, 6));
-        EXPECT_EQ(Holdings(), m_Granted);
-        EXPECT_EQ(m_Driver->Errors(), std::vector<std::string>{});
-        Quit();
+        ExpectTheBossOfStage5WonOnce(data);
     }
+}
+
+// Killed, the game makes no final save: the next launch finds the file as the win left it, and settles the win
+// there, so that the boss cannot be fought again for a second box.
+TEST_F(ResultChainTest, AWonBossStageIsKeptWithItsBoxOnceWhenTheGameIsKilledInTheChain) {
+    const TempFolder data;
+    const std::string save = data.Path("windows/game_save.zeb");
+    Launch(data);
+    Battle().m_Stage = Battle().m_MaxStage = 5;
+    Win();
+    const std::string leftByAKill = data.Read("windows/game_save.zeb");
+    Quit();
+    ASSERT_TRUE(Files::Replace(save, leftByAKill));
+
+    ExpectTheBossOfStage5WonOnce(data);
 }
 
 TEST_F(ResultChainTest, AWonEliteStageIsKeptWithItsBoxAndItsTicketWhereverTheGameIsClosed) {

@@ -132,6 +132,8 @@ void EliteBattle::BattleResult(bool success) {
     ClearCombat();
     m_ResultStage = m_Stage;
     if (success && GetBattleData().m_EliteStage == m_Stage) {
+        // The box and the stage it moves on to are one write, or a process killed between two would fight it again.
+        const SaveManager::Together together;
         DrawAward();
         OnStageWon(GetBattleData(), Tool::GetTimeStamp());
         RenderAPI::GRenderEvent().OnMaxEliteStageChange(GetBattleData().m_EliteStage);

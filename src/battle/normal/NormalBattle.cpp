@@ -52,6 +52,8 @@ void NormalBattle::OnCreate(std::shared_ptr<save_all> info) {
         data.m_Stage = nearest;
         data.m_MaxStage = std::max(data.m_MaxStage, nearest);
     }
+    // The process ended in the chain after a win, before the save moved on; a close would have settled it.
+    SettleResult();
     LoadScene(data.m_Stage);
     CreateManagers(SpawRowsOf(data.m_Stage));
     m_BattleStartTime = Time::Real();
@@ -119,11 +121,11 @@ void NormalBattle::UpdateAny() {
 void NormalBattle::BattleResult(bool success) {
     ClearCombat();
     m_ResultStage = GetCurStage();
-    // A boss's box is in the bag before the result shows; the stage that the win leads to is the restart's, or the
-    // final save's when the game closes before it.
+    // A boss's box is in the bag before the result shows, saved with the win; the stage that the win leads to is
+    // the restart's, or the final save's when the game closes before it, or the next launch's.
+    GetBattleData().m_WonStage = success ? m_ResultStage : 0;
     if (success && DamageCal::m_LastDeadType == MonsterType::Boss)
         DrawAward();
-    m_WinPending = success;
     Send("BattleResult", success ? "true" : "false");
     m_BattleStart = false;
     if (m_WorldSkill)
@@ -156,8 +158,13 @@ bool NormalBattle::RecordWin() {
     return true;
 }
 
+bool NormalBattle::TakePendingWin() {
+    Save_BattleData& data = GetBattleData();
+    return std::exchange(data.m_WonStage, 0) == data.m_Stage && data.m_Stage != 0;
+}
+
 void NormalBattle::SettleResult() {
-    if (std::exchange(m_WinPending, false))
+    if (TakePendingWin())
         RecordWin();
 }
 
@@ -188,7 +195,7 @@ void NormalBattle::BattleRestart(bool success) {
     if (m_BattleStart)
         return;
     // The result that was decided counts, whatever asks for the restart.
-    success = std::exchange(m_WinPending, false) || success;
+    success = TakePendingWin() || success;
     Save_BattleData& data = GetBattleData();
     const int stage = data.m_Stage;
     m_BattleStartTime = Time::Real();

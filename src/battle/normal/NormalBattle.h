@@ -9,8 +9,8 @@ class NormalBattle : public IBattle {
 public:
     // Brings a stage that has no row to the nearest one that has, so that the map always loads.
     void OnCreate(std::shared_ptr<save_all> info) override;
-    // A won boss stage puts its box into the bag and saves at once; the win itself waits for the restart, or for
-    // the final save of a game closed before it.
+    // A won boss stage puts its box into the bag and saves at once, with the win; the save moves on at the restart,
+    // at the final save of a game closed before it, or at the next launch of one that ended otherwise.
     void BattleResult(bool success) override;
     void SettleResult() override;
     int GetCurStage() override { return GetBattleData().m_Stage; }
@@ -37,12 +37,11 @@ private:
     // The win's rule: the next stage, unless it is the last one or a boss that the player must choose to fight,
     // saved at once. False when the stage has no row.
     bool RecordWin();
+    // Whether the current stage was won and the save has not moved on yet; forgets it.
+    bool TakePendingWin();
     // Unlocks the stage's areas and reads the build positions again.
     void InitFightArea();
     void UnlockAreas();
-
-    // A stage was won and the save has not moved on yet.
-    bool m_WinPending = false;
 };
 
 } // namespace spire

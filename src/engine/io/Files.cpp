@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace spire::Files {
 namespace {
@@ -21,6 +22,8 @@ public:
 
     bool IsOpen() const { return m_Number >= 0; }
     int Number() const { return m_Number; }
+    // Some file systems report a failed write only here.
+    bool Close() { return close(std::exchange(m_Number, -1)) == 0; }
 
 private:
     int m_Number;
@@ -31,8 +34,10 @@ Failure Cannot(std::string_view verb, const std::string& path,
     return {"cannot {0} {1}: {2}", verb, path, error.message()};
 }
 
-Status Write(const std::string& path, std::string_view bytes, int mode = O_TRUNC) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | mode | O_NOFOLLOW);
+enum class Durable { No, Yes };
+
+Status Write(const std::string& path, std::string_view bytes, int mode, Durable durable) {
+    Descriptor file(path, O_WRONLY | O_CREAT | mode | O_NOFOLLOW);
     if (!file.IsOpen())
         return Cannot("write", path);
     while (!bytes.empty()) {
@@ -42,6 +47,10 @@ Status Write(const std::string& path, std::string_view bytes, int mode = O_TRUNC
         else if (errno != EINTR)
             return Cannot("write", path);
     }
+    if (durable == Durable::Yes && fsync(file.Number()) != 0)
+        return Cannot("sync", path);
+    if (!file.Close())
+        return Cannot("write", path);
     return {};
 }
 
@@ -50,6 +59,23 @@ Status Sync(const std::string& path) {
     if (!file.IsOpen() || fsync(file.Number()) != 0)
         return Cannot("sync", path);
     return {};
+}
+
+// A renamed file lasts a power cut only once its folder is synced too. Some file systems cannot sync a folder,
+// and there the rename is as lasting as it gets.
+Status SyncFolder(const std::string& folder) {
+    const std::string path = folder.empty() ? "." : folder;
+    const Descriptor file(path, O_RDONLY | O_DIRECTORY);
+    if (file.IsOpen() && (fsync(file.Number()) == 0 || errno == EINVAL || errno == ENOTSUP))
+        return {};
+    return Cannot("sync the folder", path);
+}
+
+// Puts a synced file in the place of another.
+Status Place(const std::string& from, const std::string& to) {
+    if (rename(from.c_str(), to.c_str()) != 0)
+        return Cannot("replace", to);
+    return SyncFolder(FolderOf(to));
 }
 
 } // namespace
@@ -95,16 +121,20 @@ Result<std::string> Read(const std::string& path) {
 
 Status Append(const std::string& path, std::string_view bytes) {
     const Status made = MakeFolders(FolderOf(path));
-    return made ? Write(path, bytes, O_APPEND) : made;
+    return made ? Write(path, bytes, O_APPEND, Durable::No) : made;
+}
+
+std::string UnfinishedOf(const std::string& path) {
+    return path + ".tmp";
 }
 
 Status Replace(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = UnfinishedOf(path);
     Status status = MakeFolders(FolderOf(path));
     if (status)
-        status = Write(temporary, bytes);
+        status = Write(temporary, bytes, O_TRUNC, Durable::Yes);
     if (status)
-        status = Move(temporary, path);
+        status = Place(temporary, path);
     if (!status)
         unlink(temporary.c_str());
     return status;
@@ -113,11 +143,12 @@ Status Replace(const std::string& path, std::string_view bytes) {
 Status Move(const std::string& from, const std::string& to) {
     if (Status synced = Sync(from); !synced)
         return synced;
-    if (rename(from.c_str(), to.c_str()) != 0)
-        return Cannot("replace", to);
-    // The move has happened. Some file systems cannot sync a folder, which does not undo it.
-    (void)Sync(Join(FolderOf(to), "."));
-    return {};
+    return Place(from, to);
+}
+
+bool DropUnfinished(const std::string& path) {
+    // Never follows a link, and leaves a folder.
+    return unlink(UnfinishedOf(path).c_str()) == 0;
 }
 
 Result<std::string> SetAside(const std::string& path) {

@@ -18,8 +18,14 @@ Result<std::string> Read(const std::string& path);
 // For logs: a crash may leave only some of the bytes. A missing file is made, with its folders.
 Status Append(const std::string& path, std::string_view bytes);
 
-// After a crash or a full disk the file holds its old bytes or all of the new ones. Missing folders are made.
+// After a crash or a full disk the file holds its old bytes or all of the new ones, and once it returns success the
+// new bytes are on the disk. Missing folders are made. The new bytes go first to `UnfinishedOf(path)`, which a
+// failure removes and a crash may leave behind.
 Status Replace(const std::string& path, std::string_view bytes);
+std::string UnfinishedOf(const std::string& path);
+// Removes the file that a `Replace` of `path` cut short by a crash left behind, never the file itself. True when
+// there was one.
+bool DropUnfinished(const std::string& path);
 // Puts a finished file in the place of another on the same disk, with the same promise.
 Status Move(const std::string& from, const std::string& to);
 // Keeps a file that cannot be used out of harm's way, as "<path>.unreadable" or, never over an earlier one, as

@@ -12,6 +12,8 @@ namespace {
 class Store : public Singleton<Store> {
 public:
     Store() {
+        if (Files::DropUnfinished(m_Path))
+            Log::Warning("{0}: a write cut short by the last run is dropped", m_Path);
         if (!Files::Exists(m_Path))
             return;
         try {

@@ -8,6 +8,7 @@
 #include "framework/save/Save_AppVersion.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace spire {
 namespace {
@@ -44,14 +45,26 @@ void SaveManager::SaveData() {
 void SaveManager::SaveDataManual() {
     if (!m_Start || !m_SaveData)
         return;
+    if (m_Holds > 0) {
+        m_HeldWrite = true;
+        return;
+    }
     m_LastSaveTime = Time::Real();
     if (ClearTheWay())
         SavePackets(*m_SaveData, m_SavePath);
     Preferences::SetString(Save_AppVersion::kPreferenceKey, Save_AppVersion::m_BuildVersion);
 }
 
+SaveManager::Together::~Together() {
+    SaveManager& saves = GetInstance();
+    if (--saves.m_Holds == 0 && std::exchange(saves.m_HeldWrite, false))
+        saves.SaveDataManual();
+}
+
 std::shared_ptr<save_all> SaveManager::LoadSaveData() {
     m_LastLoad = {};
+    if (Files::DropUnfinished(m_SavePath))
+        Log::Warning("{0}: a write cut short by the last run is dropped; the save is the one before it", m_SavePath);
     const bool exists = Files::Exists(m_SavePath);
     const std::shared_ptr<save_all> save = exists ? OpenPackets(m_SavePath) : nullptr;
     m_LastLoad.unreadable = m_UnreadableFileInTheWay = exists && !save;

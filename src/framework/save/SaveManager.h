@@ -36,8 +36,18 @@ public:
     void Update() { SaveData(); }
     // Writes when more than the interval of real time has passed since the last write.
     void SaveData();
-    // Writes now.
+    // Writes now, or once the last `Together` ends.
     void SaveDataManual();
+
+    // While one lives, the writes asked for are put off and made as one when the last of them ends, so that changes
+    // that belong together reach the file together.
+    class Together {
+    public:
+        Together() { ++GetInstance().m_Holds; }
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+        ~Together();
+    };
     // Every write replaces the file whole, so none stays open between writes and there is nothing to flush; a battle
     // that ends still says so, and the next write makes the file anew.
     static void CloseFile() {}
@@ -61,6 +71,8 @@ private:
     float m_SaveInterval = 30;
     SaveLoadReport m_LastLoad;
     bool m_UnreadableFileInTheWay = false;
+    int m_Holds = 0;
+    bool m_HeldWrite = false;
 };
 
 } // namespace spire

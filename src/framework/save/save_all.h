@@ -47,12 +47,15 @@ struct Save_BattleData {
     int m_EliteCount = 0;         // attempts left today
     int64_t m_EliteMoney = 0;     // the purse of the running elite stage
     OrderedMap<int, int64_t> m_WorldSkillCharges;
+    // A normal stage that was won before the save moved on from it, so that the next launch settles the win and
+    // does not let its boss give a second box; 0 for none.
+    int m_WonStage = 0;
 
     SPIRE_JSON_FIELDS(m_Diamond, m_Money, m_Stage, m_BattleType, m_ClientVersion, m_BattleToken, m_MaxStage,
                       m_WorldSkillData, m_WorldSkillActiveId, m_DoubleSpeedLeftTime, m_DoubleMoneyLeftTime,
                       m_AutoTowerLeftTime, m_Supplies, m_Pieces, m_DoubleSpeedCooldownTime, m_DoubleMoneyCooldownTime,
                       m_AutoTowerCooldownTime, m_EliteStage, m_EliteMaxStage, m_LastEliteAward, m_EliteCount,
-                      m_EliteMoney, m_WorldSkillCharges);
+                      m_EliteMoney, m_WorldSkillCharges, m_WonStage);
 };
 
 // A tower that the player owns.

@@ -41,7 +41,8 @@ TEST_F(SaveManagerTest, TheFileIsALengthInBytesAndThenTheFieldsInOrder) {
         R"("m_BattleToken":"","m_MaxStage":0,"m_WorldSkillData":[],"m_WorldSkillActiveId":0,"m_DoubleSpeedLeftTime":0,)"
         R"("m_DoubleMoneyLeftTime":0,"m_AutoTowerLeftTime":0,"m_Supplies":0,"m_Pieces":0,)"
         R"("m_DoubleSpeedCooldownTime":0,"m_DoubleMoneyCooldownTime":0,"m_AutoTowerCooldownTime":0,"m_EliteStage":0,)"
-        R"("m_EliteMaxStage":0,"m_LastEliteAward":0,"m_EliteCount":0,"m_EliteMoney":0,"m_WorldSkillCharges":{}},)"
+        R"("m_EliteMaxStage":0,"m_LastEliteAward":0,"m_EliteCount":0,"m_EliteMoney":0,"m_WorldSkillCharges":{},)"
+        R"("m_WonStage":0},)"
         R"("m_CardData":{"m_TowerLevelInfo":{},"m_TowerSceneInfo":[]},"m_Bag":{"m_Items":{},"m_AllItemId":0},)"
         R"("m_BaseData":{"m_uuid":0,"m_lastChangeNameTm":0,"m_Name":"塔主","m_LastPlayTime":0,"m_LastOnlineTime":0,)"
         R"("m_GuideGroup":0},"m_SignData":{"m_ConfigId":0,"m_Count":0,"m_LastSignTm":0},)"
@@ -109,6 +110,29 @@ TEST_F(SaveManagerTest, WritesOnlyOnceStartedThenOnRequestAndAtItsInterval) {
     EXPECT_EQ(GoldOnDisk(), 7);
 }
 
+TEST_F(SaveManagerTest, WritesAskedForTogetherAreMadeAsOneWhenTheLastTogetherEnds) {
+    m_Saves.InitBattle(std::make_shared<save_all>());
+    m_Saves.Start();
+    {
+        const SaveManager::Together outer;
+        SaveManager::Current().m_BattleData.m_Money = 1;
+        m_Saves.SaveDataManual();
+        {
+            const SaveManager::Together inner;
+            SaveManager::Current().m_BattleData.m_Money = 2;
+            m_Saves.SaveDataManual();
+        }
+        EXPECT_FALSE(Files::Exists(m_Path));
+        SaveManager::Current().m_BattleData.m_Money = 3;
+    }
+    EXPECT_EQ(GoldOnDisk(), 3);
+
+    // Without a write asked for, none is made.
+    SaveManager::Current().m_BattleData.m_Money = 4;
+    { const SaveManager::Together nothing; }
+    EXPECT_EQ(GoldOnDisk(), 3);
+}
+
 TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndLeavesTheOldSave) {
     LoadText(R"({"m_BattleData":{"m_Money":1}})")->m_BattleData.m_Money = 2;
     m_Data.Write("game_save.zeb.tmp/obstacle", "");
@@ -116,6 +140,21 @@ TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndLeavesTheOldSave) {
     m_Saves.SaveDataManual();
     EXPECT_EQ(m_Log.Errors().size(), 1u);
     EXPECT_EQ(GoldOnDisk(), 1);
+}
+
+TEST_F(SaveManagerTest, AWriteCutShortByAKillIsNeitherTakenForTheSaveNorKept) {
+    LoadText(R"({"m_BattleData":{"m_Money":1}})");
+    save_all newer;
+    newer.m_BattleData.m_Money = 2;
+    const std::string unfinished = Files::UnfinishedOf(m_Path);
+    m_Data.Write(std::string(SaveFile::kName) + ".tmp", SaveFile::Encode(newer).substr(0, 40));
+    ASSERT_TRUE(Files::Exists(unfinished));
+
+    const auto save = m_Saves.LoadSaveData();
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->m_BattleData.m_Money, 1);
+    EXPECT_FALSE(Files::Exists(unfinished));
+    EXPECT_THAT(m_Log.Warnings(), testing::ElementsAre(testing::StartsWith(m_Path)));
 }
 
 // Each save differs in length from the last, and its gold says how many monsters it must hold.
