@@ -28,6 +28,12 @@ public:
 
     static void FailLog(int64_t uuid, std::string_view time, int stage, bool isElite);
     static void FirstEnterStage(int64_t uuid, std::string_view time, int stage, bool isElite);
+
+    // The readers of the replies, which get nothing for no reply.
+    static std::optional<Rank_Data> ReadRanking(const std::optional<std::string>& reply);
+    static bool ReadNameChanged(const std::optional<std::string>& reply);
+    // 0 for anything but an integer.
+    static int64_t ReadPlayerUuid(const std::optional<std::string>& reply);
 };
 
 } // namespace spire
