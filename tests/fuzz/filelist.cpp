@@ -1,6 +1,8 @@
 // A file list, as the updater reads the server's and its own.
 #include "assets/update/PatchCommon.h"
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace spire;
     FileListInfo list;

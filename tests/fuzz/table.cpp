@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         Csv::ReadRows({reinterpret_cast<const char*>(data), size}, "t_fuzz.csv", rows);
     } catch (const Failure&) {
-        return 0;
+        // A repeated id or a line without cells, which the store reports with the table's name.
     }
     return 0;
 }

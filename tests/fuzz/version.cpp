@@ -1,6 +1,8 @@
 // A version record, as the updater reads the shipped, the local and the server's.
 #include "assets/update/PatchCommon.h"
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace spire;
     VersionConfig record;
