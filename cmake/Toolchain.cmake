@@ -23,6 +23,13 @@ else()
     set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 endif()
 
+# Coverage for libFuzzer, on every object: GCC's calls at each edge and at each comparison, which tests/fuzz counts.
+option(SPIREFOLD_FUZZ "Build only the fuzz targets, with coverage for libFuzzer" OFF)
+if(SPIREFOLD_FUZZ)
+    set(SPIREFOLD_COVERAGE -fsanitize-coverage=trace-pc,trace-cmp)
+    add_compile_options(${SPIREFOLD_COVERAGE})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths are hashed relative to the checkout, so that every checkout shares one cache.

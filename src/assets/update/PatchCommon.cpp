@@ -41,8 +41,16 @@ bool IsRecordName(std::string_view name) {
            name == PatchFiles::Join(MonoTool::m_zeb_www_zeb_flag, MonoTool::m_BackDownloadName);
 }
 
+// No file is called so: the system would end a name at a zero byte, and read "game_save.zeb\0x" as the save.
+bool IsUnfitName(std::string_view name) {
+    return name.empty() || name.find("\xEF\xBB\xBF") != name.npos ||
+           std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 // Throws when the name could lead outside the platform folder or over what a list must never replace.
 void CheckName(std::string_view name) {
+    if (IsUnfitName(name))
+        throw Failure("the name is empty or holds a control character or a byte-order mark");
     const std::vector<std::string_view> steps = Split(name, '/');
     if (name.starts_with('/') || steps.front().ends_with(':'))
         throw Failure("\"{0}\" is an absolute name", name);

@@ -19,19 +19,9 @@ void Send(std::string_view word, std::string_view json, HtmlFromWebReq::ReadData
                                  std::move(call));
 }
 
-// `call` gets a null value for no reply and for one that is not JSON.
-void Ask(std::string_view word, Json::Members query, std::function<void(const Json&)> call) {
-    Send(word, Json::Record(std::move(query)).ToText(), [call = std::move(call)](const auto& reply) {
-        const Result<Json> json = Json::Parse(reply.value_or(""));
-        call(json ? *json : Json());
-    });
-}
-
-std::optional<Rank_Data> ReadRanking(const Json& reply) {
-    const Result<Rank_Data> ranking = FromJson<Rank_Data>(reply);
-    // Any object would otherwise pass for an empty ranking.
-    const bool isRanking = !reply["type"].IsNull() || !reply["rank_list"].IsNull();
-    return ranking && isRanking ? std::optional(*ranking) : std::nullopt;
+Json ReadJson(const std::optional<std::string>& reply) {
+    const Result<Json> json = Json::Parse(reply.value_or(""));
+    return json ? *json : Json();
 }
 
 void SendStageLog(std::string_view word, int64_t uuid, std::string_view time, int stage, bool isElite) {
@@ -81,21 +71,39 @@ void WebServerRequest::GetRankData(RankType type, std::function<void(const std::
         if (uuid <= 0)
             return call(std::nullopt);
         Log::Info("GetRankData start");
-        Ask("getrank", {{"uuid", uuid}, {"type", static_cast<int>(type)}}, [call](const Json& reply) {
-            Log::Info("GetRankData receive");
-            call(ReadRanking(reply));
-        });
+        Send("getrank", Json::Record({{"uuid", uuid}, {"type", static_cast<int>(type)}}).ToText(),
+             [call](const std::optional<std::string>& reply) {
+                 Log::Info("GetRankData receive");
+                 call(ReadRanking(reply));
+             });
     });
 }
 
 void WebServerRequest::ChangeName(std::string_view name, std::string_view oldName, std::function<void(bool)> call) {
-    Ask("changename", {{"name", name}, {"o_name", oldName}},
-        [call = std::move(call)](const Json& reply) { call(reply == Json(true)); });
+    Send("changename", Json::Record({{"name", name}, {"o_name", oldName}}).ToText(),
+         [call = std::move(call)](const std::optional<std::string>& reply) { call(ReadNameChanged(reply)); });
 }
 
 void WebServerRequest::GenPlayerUuid(std::function<void(int64_t)> call) {
-    Ask("genuuid", {},
-        [call = std::move(call)](const Json& reply) { call(reply.AsInteger() ? *reply.AsInteger() : 0); });
+    Send("genuuid", Json::Record({}).ToText(),
+         [call = std::move(call)](const std::optional<std::string>& reply) { call(ReadPlayerUuid(reply)); });
+}
+
+std::optional<Rank_Data> WebServerRequest::ReadRanking(const std::optional<std::string>& reply) {
+    const Json json = ReadJson(reply);
+    const Result<Rank_Data> ranking = FromJson<Rank_Data>(json);
+    // Any object would otherwise pass for an empty ranking.
+    const bool isRanking = !json["type"].IsNull() || !json["rank_list"].IsNull();
+    return ranking && isRanking ? std::optional(*ranking) : std::nullopt;
+}
+
+bool WebServerRequest::ReadNameChanged(const std::optional<std::string>& reply) {
+    return ReadJson(reply) == Json(true);
+}
+
+int64_t WebServerRequest::ReadPlayerUuid(const std::optional<std::string>& reply) {
+    const Json json = ReadJson(reply);
+    return json.AsInteger() ? *json.AsInteger() : 0;
 }
 
 void WebServerRequest::FailLog(int64_t uuid, std::string_view time, int stage, bool isElite) {

@@ -32,6 +32,12 @@ public:
 
     // Chosen at launch in place of the global setting.
     static inline std::optional<std::string> s_Url;
+
+    // The readers of the replies, which get nothing for no reply.
+    static std::optional<Rank_Data> ReadRanking(const std::optional<std::string>& reply);
+    static bool ReadNameChanged(const std::optional<std::string>& reply);
+    // 0 for anything but an integer.
+    static int64_t ReadPlayerUuid(const std::optional<std::string>& reply);
 };
 
 } // namespace spire

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+using namespace std::literals;
+
 namespace spire {
 namespace {
 
@@ -42,11 +44,15 @@ TEST(FileListInfoTest, TheFirstLineOfANameWinsAndBackslashesBecomeSlashes) {
 }
 
 TEST(FileListInfoTest, ABadLineOrADangerousNameMakesTheWholeListUnreadable) {
-    for (const std::string_view bad :
-         {"a,b\n", "a,b,ten\n", "../up,1,1\n", "codeconfig/../../up,1,1\n", "codeconfig\\..\\..\\up,1,1\n",
-          "/etc/passwd,1,1\n", "C:\\x,1,1\n", "game_save.zeb,1,1\n", "GAME_SAVE.ZEB.unreadable.2,1,1\n",
-          "local_filelist.json,1,1\n", "local_versionconfig.json,1,1\n",
-          "codeconfig/zeb_www_zeb/downloadfilelist.json,1,1\n"}) {
+    for (const std::string_view bad : std::initializer_list<std::string_view>{
+             "a,b\n", "a,b,ten\n", "../up,1,1\n", "codeconfig/../../up,1,1\n", "codeconfig\\..\\..\\up,1,1\n",
+             "/etc/passwd,1,1\n", "C:\\x,1,1\n", "game_save.zeb,1,1\n", "GAME_SAVE.ZEB.unreadable.2,1,1\n",
+             "local_filelist.json,1,1\n", "local_versionconfig.json,1,1\n",
+             "codeconfig/zeb_www_zeb/downloadfilelist.json,1,1\n",
+             // The system would read these as other names, the first as the save.
+             "game_save.zeb\0.jpg,1,1\n"sv, ",1,1\n", "tab\t.jpg,1,1\n",
+             "\xEF\xBB\xBF"
+             "a.jpg,1,1\n"}) {
         FileListInfo list;
         EXPECT_THROW(list.ReadFileList(Format("fine.jpg,1,1\n{0}", bad)), Failure) << bad;
         EXPECT_TRUE(list.GetFileList().empty()) << bad;
