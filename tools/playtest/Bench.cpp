@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -124,6 +125,33 @@ double MeasureFrames(Driver& driver, int quality) {
     return Quantile(times, 0.5);
 }
 
+// A ceiling, as a share of a measure taken in the same run, so that a busy or a slow machine moves both alike.
+struct Target {
+    const char* name;
+    double value, measure, share;
+
+    double Ratio() const { return measure > 0 ? value / measure : 0; }
+    bool Met() const { return value <= measure * share; }
+};
+
+// Each ratio, rounded to hundredths.
+Json Ratios(std::span<const Target> targets) {
+    Json::Members ratios;
+    for (const Target& target : targets)
+        ratios.push_back({target.name, std::round(target.Ratio() * 100) / 100});
+    return Json::Record(std::move(ratios));
+}
+
+// The names of the ratios above their ceilings.
+Json Missed(std::span<const Target> targets) {
+    Json::Items missed;
+    for (const Target& target : targets) {
+        if (!target.Met())
+            missed.emplace_back(target.name);
+    }
+    return Json::List(std::move(missed));
+}
+
 } // namespace
 
 Status RunBench(Script& script, std::ostream& out) {
@@ -147,6 +175,14 @@ Status RunBench(Script& script, std::ostream& out) {
         driver.Shot(shot);
     const Logic tenfold = MeasureLogic(driver, 10 * kMonsters, kLogicFrames / 3);
 
+    // Frames and logic in floors, the tenfold board in plain boards, and the counts as they are.
+    const Target targets[] = {{"frame_high_floors", high, floor, 12},
+                              {"frame_low_floors", low, floor, 8},
+                              {"logic_floors", logic.median, floor, 0.5},
+                              {"logic_p99_floors", logic.p99, floor, 2},
+                              {"logic_10x_boards", tenfold.median, logic.median, 12},
+                              {"draw_calls", static_cast<double>(drawCalls), 1, 150},
+                              {"rss_mb", rss, 1, 250}};
     out << Json::Record({{"floor_ms", floor},
                          {"frame_high_ms", high},
                          {"frame_low_ms", low},
@@ -155,7 +191,9 @@ Status RunBench(Script& script, std::ostream& out) {
                          {"logic_10x_ms", tenfold.median},
                          {"draw_calls", drawCalls},
                          {"allocations_per_frame", logic.allocations},
-                         {"rss_mb", rss}})
+                         {"rss_mb", rss},
+                         {"ratios", Ratios(targets)},
+                         {"missed", Missed(targets)}})
                .ToText()
         << std::endl;
     return {};
