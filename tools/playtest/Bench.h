@@ -10,8 +10,8 @@ namespace spire {
 class Script;
 
 // Prints one line of JSON: the figures, their ratios to the floor (or to the plain board, for the tenfold one) and the
-// names of those above their ceilings. The game must be able to enter its battle. With SPIREFOLD_BENCH_SHOT naming a file, a
-// picture of the scene is left there.
+// names of those above their ceilings. The game must be able to enter its battle. With SPIREFOLD_BENCH_SHOT naming a
+// file, a picture of the scene is left there.
 Status RunBench(Script& script, std::ostream& out);
 
 } // namespace spire
