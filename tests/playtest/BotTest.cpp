@@ -109,7 +109,7 @@ TEST(GrowingBotTest, DeploysTheStrongerTowerAndFillsTheTechBoard) {
 // A tech piece that has grown is worth more than the one on the board: the bot feeds the board's piece the spare one
 // of its own level, and keeps the better one.
 TEST(GrowingBotTest, FeedsNoPieceToALowerOne) {
-    NewGame game(false);
+    NewGame game(true);
     Script& script = game.script;
     for (const std::string_view gift : {"9003 200000", "5016 1"})
         script.RunLine(Format("send AddItem {0}", gift));
