@@ -6,6 +6,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "playtest/Script.h"
@@ -54,6 +55,22 @@ bool Scrolls(const SceneObject& object) {
     return false;
 }
 
+std::optional<Rect> WorldBox(const SceneObject& object) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!rect)
+        return std::nullopt;
+    const std::array<Vec3, 4> corners = rect->WorldCorners();
+    return Rect{Vec2(corners[0]), Vec2(corners[2])};
+}
+
+// An image that was to show a picture and has none draws a plain white rectangle; a plain surface is given a colour.
+bool LacksPicture(const Image& image) {
+    const Color color = image.GetColor();
+    const std::optional<Rect> box = WorldBox(image.GetObject());
+    return !image.ShownSprite() && color.a > 0.5f && std::min({color.r, color.g, color.b}) > 0.95f && box &&
+           box->Width() > 1 && box->Height() > 1;
+}
+
 // What is wrong with a window that is shown.
 std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
     static const std::regex kMissingTextId(R"(\d{7}\.)");
@@ -69,12 +86,12 @@ std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
             if (std::regex_match(text->GetText(), kMissingTextId))
                 faults.push_back(Format("{0}: the text id {1} is missing", PathOf(object, window), text->GetText()));
         }
+        if (const Image* image = object.GetComponent<Image>(); image && LacksPicture(*image))
+            faults.push_back(Format("{0}: a white rectangle stands where a picture is missing", PathOf(object, window)));
         if (object.GetComponent<Selectable>() && !Scrolls(object)) {
-            if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-                const std::array<Vec3, 4> corners = rect->WorldCorners();
-                const Rect box{Vec2(corners[0]), Vec2(corners[2])};
+            if (const std::optional<Rect> box = WorldBox(object)) {
                 const Rect room = screen.Grown(Vec2(1));
-                if (box.Width() > 0 && box.Height() > 0 && !(room.Contains(box.min) && room.Contains(box.max)))
+                if (box->Width() > 0 && box->Height() > 0 && !(room.Contains(box->min) && room.Contains(box->max)))
                     faults.push_back(Format("{0}: the control lies off the screen", PathOf(object, window)));
             }
         }
