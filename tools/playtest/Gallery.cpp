@@ -87,7 +87,8 @@ std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
                 faults.push_back(Format("{0}: the text id {1} is missing", PathOf(object, window), text->GetText()));
         }
         if (const Image* image = object.GetComponent<Image>(); image && LacksPicture(*image))
-            faults.push_back(Format("{0}: a white rectangle stands where a picture is missing", PathOf(object, window)));
+            faults.push_back(
+                Format("{0}: a white rectangle stands where a picture is missing", PathOf(object, window)));
         if (object.GetComponent<Selectable>() && !Scrolls(object)) {
             if (const std::optional<Rect> box = WorldBox(object)) {
                 const Rect room = screen.Grown(Vec2(1));

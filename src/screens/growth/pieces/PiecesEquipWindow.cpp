@@ -378,7 +378,7 @@ void PiecesSelopWindow::OnOpen() {
     m_Key = Param<int>(0);
     m_PiecesSlot = Param<int>(1);
     m_ShowInfo = Param<BagManager::Item>(2);
-    // Opened without a piece, it shows an empty panel and its buttons do nothing; nothing of a piece shown before stays.
+    // Opened without a piece, it shows an empty panel and its buttons do nothing; nothing of an earlier piece stays.
     if (!m_ShowInfo) {
         RenderAPI::SetActive(m_Controls.icon, false);
         RenderAPI::SetActive(m_Controls.kind, false);
