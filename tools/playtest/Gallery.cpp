@@ -24,6 +24,10 @@ constexpr double kLongestOpening = 5;
 constexpr double kEntrance = 0.8;
 // Always open, or opened only by the start-up; and a skill's effect, which shows only while a skill is cast.
 constexpr std::string_view kLeftOut[] = {"tip_wnd", "login_wnd", "battle_skill_eff_wnd"};
+// The windows that the game shows only inside the full-screen frame, which gives them their backdrop, bar and close
+// button; they are looked at there.
+constexpr std::string_view kFrame = "full_window_wnd";
+constexpr std::string_view kInFrame[] = {"tower_growup_wnd", "stage_select_wnd", "elite_stage_select_wnd"};
 
 std::string HexOf(char32_t character) {
     char digits[16];
@@ -120,16 +124,29 @@ Status RunGallery(Script& script, const std::string& folder) {
         if (std::ranges::find(kLeftOut, name) != std::end(kLeftOut))
             continue;
         const size_t errorsBefore = script.GetDriver().Errors().size();
-        const WindowPtr window = UIManager::OpenWindow(name);
-        if (!window) {
-            faults.push_back(Format("{0}: cannot be opened", name));
+        // Opens a window, and waits until it is shown; null, noting why, if it is not.
+        const auto open = [&](std::string_view opened, const WindowPtr& parent) -> WindowPtr {
+            const WindowPtr window = UIManager::OpenWindow(opened, parent);
+            if (!window) {
+                faults.push_back(Format("{0}: cannot be opened", opened));
+                return nullptr;
+            }
+            try {
+                script.GetDriver().WaitUntil([&] { return window->IsShown(); }, kLongestOpening, Format("{0}", opened));
+            } catch (const Failure& failure) {
+                faults.push_back(Format("{0}: {1}", opened, failure.what()));
+                UIManager::CloseWindow(window);
+                return nullptr;
+            }
+            return window;
+        };
+        WindowPtr frame;
+        if (std::ranges::find(kInFrame, name) != std::end(kInFrame) && !(frame = open(kFrame, nullptr)))
             continue;
-        }
-        try {
-            script.GetDriver().WaitUntil([&] { return window->IsShown(); }, kLongestOpening, Format("{0}", name));
-        } catch (const Failure& failure) {
-            faults.push_back(Format("{0}: {1}", name, failure.what()));
-            UIManager::CloseWindow(window);
+        const WindowPtr window = open(name, frame);
+        if (!window) {
+            if (frame)
+                UIManager::CloseWindow(frame);
             continue;
         }
         script.GetDriver().Wait(kEntrance);
@@ -139,7 +156,7 @@ Status RunGallery(Script& script, const std::string& folder) {
         const std::vector<std::string>& errors = script.GetDriver().Errors();
         for (size_t i = errorsBefore; i < errors.size(); ++i)
             faults.push_back(Format("{0}: logged \"{1}\"", name, errors[i]));
-        UIManager::CloseWindow(window);
+        UIManager::CloseWindow(frame ? frame : window);
         script.GetDriver().Wait(1);
     }
     if (faults.empty())
