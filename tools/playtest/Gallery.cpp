@@ -1,6 +1,9 @@
 #include "playtest/Gallery.h"
 
 #include "config/Items.h"
+#include "config/rows/t_monsterBean.h"
+#include "config/rows/t_shop.h"
+#include "config/rows/t_towerBean.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/scene/RectTransform.h"
@@ -28,6 +31,19 @@ constexpr std::string_view kLeftOut[] = {"tip_wnd", "login_wnd", "battle_skill_e
 // button; they are looked at there.
 constexpr std::string_view kFrame = "full_window_wnd";
 constexpr std::string_view kInFrame[] = {"tower_growup_wnd", "stage_select_wnd", "elite_stage_select_wnd"};
+
+// What the game hands a window that shows one thing: the first of its table, so that its picture is the one a player
+// sees. The rest open without parameters.
+Params ParamsOf(std::string_view name) {
+    const auto first = [](const std::vector<int>& keys) { return keys.empty() ? 0 : keys.front(); };
+    if (name == "monster_info_wnd")
+        return {first(t_monsterBeanHF::GetKeys())};
+    if (name == "new_tower_unlock_wnd")
+        return {first(t_towerBeanHF::GetKeys()), Action()};
+    if (name == "shop_confirm_wnd")
+        return {first(t_shopHF::GetKeys()), Action()};
+    return {};
+}
 
 std::string HexOf(char32_t character) {
     char digits[16];
@@ -126,7 +142,7 @@ Status RunGallery(Script& script, const std::string& folder) {
         const size_t errorsBefore = script.GetDriver().Errors().size();
         // Opens a window, and waits until it is shown; null, noting why, if it is not.
         const auto open = [&](std::string_view opened, const WindowPtr& parent) -> WindowPtr {
-            const WindowPtr window = UIManager::OpenWindow(opened, parent);
+            const WindowPtr window = UIManager::OpenWindow(opened, parent, ParamsOf(opened));
             if (!window) {
                 faults.push_back(Format("{0}: cannot be opened", opened));
                 return nullptr;
