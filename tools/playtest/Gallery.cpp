@@ -1,6 +1,7 @@
 #include "playtest/Gallery.h"
 
 #include "config/Items.h"
+#include "config/TextId.h"
 #include "config/rows/t_monsterBean.h"
 #include "config/rows/t_shop.h"
 #include "config/rows/t_towerBean.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "playtest/Script.h"
+#include "screens/meta/rewards/reward_wnd.h"
+#include "ui/common/dialog_wnd.h"
+#include "ui/facade/RenderAPI.h"
 #include "ui/windows/UIManager.h"
 
 #include <algorithm>
@@ -42,6 +46,8 @@ Params ParamsOf(std::string_view name) {
         return {first(t_towerBeanHF::GetKeys()), Action()};
     if (name == "shop_confirm_wnd")
         return {first(t_shopHF::GetKeys()), Action()};
+    if (name == "reward_wnd")
+        return {reward_wnd::Rewards{{ItemId::kDiamonds, 30}, {ItemId::kSupplies, 200}}};
     return {};
 }
 
@@ -154,6 +160,11 @@ Status RunGallery(Script& script, const std::string& folder) {
                 UIManager::CloseWindow(window);
                 return nullptr;
             }
+            if (const auto box = std::dynamic_pointer_cast<dialog_wnd>(window))
+                box->ShowDialog(RenderAPI::GetTextByLanId(TextId::kRestartQuestion),
+                                std::vector{RenderAPI::GetTextByLanId(TextId::kRestartKeep),
+                                            RenderAPI::GetTextByLanId(TextId::kRestartConfirm)},
+                                nullptr);
             return window;
         };
         WindowPtr frame;
