@@ -2,6 +2,7 @@
 
 #include "config/Items.h"
 #include "config/TextId.h"
+#include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_monsterBean.h"
 #include "config/rows/t_shop.h"
 #include "config/rows/t_towerBean.h"
@@ -46,6 +47,8 @@ Params ParamsOf(std::string_view name) {
         return {first(t_towerBeanHF::GetKeys()), Action()};
     if (name == "shop_confirm_wnd")
         return {first(t_shopHF::GetKeys()), Action()};
+    if (name == "elite_stage_info_wnd")
+        return {first(t_elitelevelBeanHF::GetKeys())};
     if (name == "reward_wnd")
         return {reward_wnd::Rewards{{ItemId::kDiamonds, 30}, {ItemId::kSupplies, 200}}};
     return {};
