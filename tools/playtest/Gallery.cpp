@@ -3,6 +3,7 @@
 #include "config/Items.h"
 #include "config/TextId.h"
 #include "config/rows/t_elitelevelBean.h"
+#include "config/rows/t_itemBean.h"
 #include "config/rows/t_monsterBean.h"
 #include "config/rows/t_shop.h"
 #include "config/rows/t_towerBean.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/scroll/ScrollView.h"
+#include "framework/save/save_all.h"
 #include "playtest/Script.h"
 #include "screens/meta/rewards/reward_wnd.h"
 #include "ui/common/dialog_wnd.h"
@@ -41,6 +43,20 @@ constexpr std::string_view kInFrame[] = {"tower_growup_wnd", "stage_select_wnd",
 // sees. The rest open without parameters.
 Params ParamsOf(std::string_view name) {
     const auto first = [](const std::vector<int>& keys) { return keys.empty() ? 0 : keys.front(); };
+    // A piece of the first item of a kind (1 chips, 2 tech), at level 1; null if there is none.
+    const auto piece = [](int kind) {
+        for (const int key : t_itemBeanHF::GetKeys())
+            if (const t_itemBeanHF* row = t_itemBeanHF::GetConfig(key); row && row->t_type == kind)
+                return std::make_shared<Save_ItemInfo>(Save_ItemInfo{.m_CfgId = key, .m_Count = 1, .m_Level = 1});
+        return std::shared_ptr<Save_ItemInfo>();
+    };
+    if (name == "tower_pieces_selop_wnd")
+        return {0, 0, piece(1)};
+    if (name == "keji_pieces_selop_wnd") {
+        const std::shared_ptr<Save_ItemInfo> tech = piece(2);
+        const t_itemBeanHF* row = tech ? t_itemBeanHF::GetConfig(tech->m_CfgId) : nullptr;
+        return {row ? row->t_child_type : 1, 0, tech};
+    }
     if (name == "monster_info_wnd")
         return {first(t_monsterBeanHF::GetKeys())};
     if (name == "new_tower_unlock_wnd")
