@@ -116,6 +116,42 @@ bool LacksPicture(const Image& image) {
            box->Width() > 1 && box->Height() > 1;
 }
 
+// Two controls of which one partly covers the other: a tap near their edge reaches the wrong one, and one of them is
+// drawn over the other. A control that holds another wholly, as a card or a dimmed screen holds its buttons, is
+// meant; so are the items of a scrolling list, which overlap only while they move.
+std::vector<std::string> Crowded(SceneObject& window) {
+    struct Control {
+        const SceneObject* object;
+        Rect box;
+    };
+    std::vector<Control> controls;
+    window.ForEach([&](SceneObject& object) {
+        if (!object.IsActiveInScene() || !object.GetComponent<Selectable>() || Scrolls(object))
+            return;
+        if (const std::optional<Rect> box = WorldBox(object); box && box->Width() > 1 && box->Height() > 1)
+            controls.push_back({&object, *box});
+    });
+    const auto area = [](const Rect& box) { return std::max(0.f, box.Width()) * std::max(0.f, box.Height()); };
+    const auto holds = [](const Rect& outer, const Rect& inner) {
+        const Rect room = outer.Grown(Vec2(1));
+        return room.Contains(inner.min) && room.Contains(inner.max);
+    };
+    // Sinking and borders touch: what matters is a tenth of the smaller one covered.
+    constexpr float kCovered = 0.1f;
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const Rect& a = controls[i].box;
+            const Rect& b = controls[j].box;
+            if (!a.Overlaps(b) || holds(a, b) || holds(b, a))
+                continue;
+            if (area(a.Intersection(b)) > kCovered * std::min(area(a), area(b)))
+                faults.push_back(Format("{0} and {1}: the controls overlap", PathOf(*controls[i].object, window),
+                                        PathOf(*controls[j].object, window)));
+        }
+    return faults;
+}
+
 // What is wrong with a window that is shown.
 std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
     static const std::regex kMissingTextId(R"(\d{7}\.)");
@@ -142,6 +178,8 @@ std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
             }
         }
     });
+    for (const std::string& fault : Crowded(window))
+        faults.push_back(fault);
     return faults;
 }
 
