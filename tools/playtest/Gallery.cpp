@@ -1,7 +1,9 @@
 #include "playtest/Gallery.h"
 
+#include "battle/award/BattleAward.h"
 #include "config/Items.h"
 #include "config/TextId.h"
+#include "config/rows/t_boxBean.h"
 #include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_itemBean.h"
 #include "config/rows/t_monsterBean.h"
@@ -65,6 +67,13 @@ Params ParamsOf(std::string_view name) {
         return {first(t_shopHF::GetKeys()), Action()};
     if (name == "elite_stage_info_wnd")
         return {first(t_elitelevelBeanHF::GetKeys())};
+    if (name == "item_get_wnd") {
+        const std::vector<int>& boxes = t_boxBeanHF::GetKeys();
+        const t_boxBeanHF* box = boxes.empty() ? nullptr : t_boxBeanHF::GetConfig(boxes.front());
+        if (!box)
+            return {};
+        return {box->t_award_box, BattleAward::GetAwardString(box->t_award, 1), Action(), Action(), false};
+    }
     if (name == "reward_wnd")
         return {reward_wnd::Rewards{{ItemId::kDiamonds, 30}, {ItemId::kSupplies, 200}}};
     return {};
