@@ -378,9 +378,17 @@ void PiecesSelopWindow::OnOpen() {
     m_Key = Param<int>(0);
     m_PiecesSlot = Param<int>(1);
     m_ShowInfo = Param<BagManager::Item>(2);
-    // Opened without a piece, it shows an empty panel and its buttons do nothing.
-    if (!m_ShowInfo)
+    // Opened without a piece, it shows an empty panel and its buttons do nothing; nothing of an earlier piece stays.
+    if (!m_ShowInfo) {
+        RenderAPI::SetActive(m_Controls.icon, false);
+        RenderAPI::SetActive(m_Controls.kind, false);
+        RenderAPI::SetText(m_Controls.name, "");
+        RenderAPI::SetText(m_Controls.level, "");
+        RenderAPI::SetText(m_Controls.desc, "");
+        RenderAPI::SetText(m_Controls.progress, "");
+        SetShare(m_Controls.exp, 0);
         return;
+    }
     ShowPiece(*this, {m_Controls.icon, m_Controls.kind, m_Controls.name, m_Controls.level}, *m_ShowInfo);
     RenderAPI::SetText(m_Controls.desc, "");
     if (const t_piecesBeanHF* row = PieceLevels::Row(*m_ShowInfo)) {

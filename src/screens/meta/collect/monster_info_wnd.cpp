@@ -14,6 +14,14 @@ const RegisterWindow<monster_info_wnd, v_monster_info_wnd> s_Window;
 
 constexpr int kBoss = 2;
 
+// A monster's pace in a word, as its health and its size are: speeds are ten-thousandths of a unit a second.
+int SpeedText(int speed) {
+    constexpr int kSlowBelow = 20000, kFastFrom = 26000;
+    if (speed < kSlowBelow)
+        return 3005001;
+    return speed < kFastFrom ? 3005002 : 3005003;
+}
+
 } // namespace
 
 void monster_info_wnd::OnInitComponent() {
@@ -28,7 +36,7 @@ void monster_info_wnd::OnOpen() {
         return;
     RenderAPI::SetTextLan(m_View.m_name, row->t_name);
     RenderAPI::SetTextLan(m_View.m_shape, row->t_shape_text);
-    RenderAPI::SetText(m_View.m_speed, std::to_string(row->t_move_speed));
+    RenderAPI::SetTextLan(m_View.m_speed, SpeedText(row->t_move_speed));
     RenderAPI::SetTextLan(m_View.m_hp, row->t_blood_text);
     RenderAPI::SetText(m_View.m_ziyu_text, row->t_vlog_text);
     RenderAPI::SetText(m_View.m_desc, ReplaceAll(RenderAPI::GetTextByLanId(row->t_describe_text), "\\n", "\n"));

@@ -97,6 +97,9 @@ void new_tower_unlock_wnd::OnOpen() {
     m_OnCloseCall = Param<Action>(1);
     if (const auto* tower = t_towerBeanHF::GetConfig(Param<int>(0))) {
         ItemLooks::SetIcon(*this, m_View.m_imgIcon, tower->t_icon);
+        RenderAPI::SetTextLan(m_View.m_txtName, tower->t_name);
+    } else {
+        RenderAPI::SetText(m_View.m_txtName, "");
     }
     BattleManager::Pause();
     RenderAPI::AddButtonClick(m_View.m_btnOk, [this] { Close(); });

@@ -45,6 +45,7 @@ struct v_new_tower_unlock_wnd : v_base_wnd {
     VIEW_CONTROL(ZUIImage, m_zuiimage_6);
     VIEW_CONTROL(ZUIText, m_zuitext_7);
     VIEW_CONTROL(ZUIRawImage, m_imgIcon);
+    VIEW_CONTROL(ZUIText, m_txtName);
 };
 
 class new_tower_unlock_wnd : public UIAbstract {

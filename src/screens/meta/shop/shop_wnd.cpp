@@ -134,8 +134,8 @@ void shop_wnd::OnRefreshMoneyWnd(int, int, int, int) {
     IBattle* battle = BattleManager::GetBattle();
     if (!battle)
         return;
-    RenderAPI::SetText(m_View.m_diamond_txt, Format("{0}", battle->GetBattleData().m_Diamond));
-    RenderAPI::SetText(m_View.m_box_text, Format("{0}", battle->GetBattleData().m_Supplies));
+    RenderAPI::SetText(m_View.m_diamond_txt, RenderAPI::ToLargeNum(battle->GetBattleData().m_Diamond));
+    RenderAPI::SetText(m_View.m_box_text, RenderAPI::ToLargeNum(battle->GetBattleData().m_Supplies));
 }
 
 void shop_wnd::OnTimer() {

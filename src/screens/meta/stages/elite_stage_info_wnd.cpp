@@ -63,6 +63,8 @@ void elite_stage_info_wnd::OnOpen() {
         m_TowerDatas = ReadTowerData(row->t_use_towers, *row);
         RenderAPI::SetText(m_View.m_zuitext_1, RenderAPI::GetTextByLanId(row->t_name) + " " +
                                                    std::to_string(EliteProgress::GetMapStage(m_Stage)));
+    } else {
+        RenderAPI::SetText(m_View.m_zuitext_1, "");
     }
     if (ListView* list = m_View.m_monster_list)
         list->SetItemCount(static_cast<int>(m_MonsterCfgs.size()));

@@ -77,8 +77,8 @@ void dialy_wnd::OnRefreshMoneyWnd(int, int, int, int) {
     IBattle* battle = BattleManager::GetBattle();
     if (!battle)
         return;
-    RenderAPI::SetText(m_View.m_diamond_text, Format("{0}", battle->GetBattleData().m_Diamond));
-    RenderAPI::SetText(m_View.m_piecies_text, Format("{0}", battle->GetBattleData().m_Supplies));
+    RenderAPI::SetText(m_View.m_diamond_text, RenderAPI::ToLargeNum(battle->GetBattleData().m_Diamond));
+    RenderAPI::SetText(m_View.m_piecies_text, RenderAPI::ToLargeNum(battle->GetBattleData().m_Supplies));
 }
 
 void dialy_wnd::OnRefreshGetAllBtn() {
