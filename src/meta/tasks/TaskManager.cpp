@@ -13,6 +13,7 @@
 #include "ui/facade/RenderAPI.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -45,6 +46,12 @@ std::optional<int> Strict(const std::vector<std::string_view>& fields, size_t in
 
 int Argument(const std::vector<int>& param, size_t index) {
     return index < param.size() ? param[index] : 0;
+}
+
+// Progress counts up and stops at the largest number it can hold: late in the game the gold spent alone passes it.
+void AddProgress(int& progress, int amount) {
+    const int64_t sum = int64_t{progress} + std::max(amount, 0);
+    progress = static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
 // The goal, or null after one error line for the task, which is then left out everywhere.
@@ -87,18 +94,18 @@ bool Apply(Save_TaskData& task, const t_taskBeanHF& row, const std::vector<int>&
         if (!quality)
             return false;
         if (Argument(param, 0) >= *quality)
-            task.m_Progress += Argument(param, 1);
+            AddProgress(task.m_Progress, Argument(param, 1));
         return true;
     }
     case Condition::OPEN_BOX_COUNT:
-        task.m_Progress += Argument(param, 0);
+        AddProgress(task.m_Progress, Argument(param, 0));
         return true;
     case Condition::BATTLE_COST_GOLD:
-        task.m_Progress += Argument(param, 0);
+        AddProgress(task.m_Progress, Argument(param, 0));
         return true;
     case Condition::BATTLE_KILL_MONSTER:
         if (Argument(param, 0) == Lenient(fields, 1))
-            ++task.m_Progress;
+            AddProgress(task.m_Progress, 1);
         return true;
     case Condition::BATTLE_BUY_TOWER:
     case Condition::BATTLE_TOWER_LEVELUP:
@@ -108,7 +115,7 @@ bool Apply(Save_TaskData& task, const t_taskBeanHF& row, const std::vector<int>&
     case Condition::BATTLE_COUNT:
     case Condition::FAIL_COUNT:
     case Condition::WIN_MAJOR_COUNT:
-        ++task.m_Progress;
+        AddProgress(task.m_Progress, 1);
         return true;
     case Condition::PASS_MAJOR_STAGE:
     case Condition::PASS_ELITE_STAGE: {

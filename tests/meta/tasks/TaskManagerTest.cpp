@@ -5,6 +5,8 @@
 #include "framework/save/SaveManager.h"
 #include "support/TablesTest.h"
 
+#include <limits>
+
 namespace spire {
 namespace {
 
@@ -63,6 +65,16 @@ TEST_F(TaskManagerTest, EventsMoveTheTasksOfTheirKindOn) {
     EXPECT_EQ(tasks.at(3)->m_Progress, 1); // monsters of type 7 only
     EXPECT_EQ(tasks.at(10)->m_Progress, 10) << "progress of a passed-stage task stops at its goal";
     EXPECT_TRUE(TaskManager::IsShowRed());
+}
+
+TEST_F(TaskManagerTest, ProgressStopsAtTheLargestNumberItHolds) {
+    Patch("t_taskBean", "30,1,10,0,0,201,0,5,9002,10\n");
+    Enter();
+    TaskManager::Init(true);
+    const auto& spent = m_Save->m_TaskDataList.m_TaskList.at(30);
+    spent->m_Progress = std::numeric_limits<int>::max() - 10;
+    TaskManager::CheckTrigger(TaskManager::CONDITION_TYPE::BATTLE_COST_GOLD, {37000000});
+    EXPECT_EQ(spent->m_Progress, std::numeric_limits<int>::max()) << "the gold spent late in the game wrapped round";
 }
 
 TEST_F(TaskManagerTest, TheSameDayKeepsTheDrawAndALaterOneDrawsAnewButKeepsTheAchievements) {
