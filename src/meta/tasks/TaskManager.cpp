@@ -13,6 +13,7 @@
 #include "ui/facade/RenderAPI.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -45,6 +46,12 @@ std::optional<int> Strict(const std::vector<std::string_view>& fields, size_t in
 
 int Argument(const std::vector<int>& param, size_t index) {
     return index < param.size() ? param[index] : 0;
+}
+
+// A late player can count more in a day, gold spent above all, than a progress holds: it stops at the most.
+void AddTo(int& progress, int amount) {
+    progress = static_cast<int>(std::clamp<int64_t>(int64_t{progress} + amount, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
 }
 
 // The goal, or null after one error line for the task, which is then left out everywhere.
@@ -87,14 +94,14 @@ bool Apply(Save_TaskData& task, const t_taskBeanHF& row, const std::vector<int>&
         if (!quality)
             return false;
         if (Argument(param, 0) >= *quality)
-            task.m_Progress += Argument(param, 1);
+            AddTo(task.m_Progress, Argument(param, 1));
         return true;
     }
     case Condition::OPEN_BOX_COUNT:
-        task.m_Progress += Argument(param, 0);
+        AddTo(task.m_Progress, Argument(param, 0));
         return true;
     case Condition::BATTLE_COST_GOLD:
-        task.m_Progress += Argument(param, 0);
+        AddTo(task.m_Progress, Argument(param, 0));
         return true;
     case Condition::BATTLE_KILL_MONSTER:
         if (Argument(param, 0) == Lenient(fields, 1))

@@ -5,6 +5,8 @@
 #include "framework/save/SaveManager.h"
 #include "support/TablesTest.h"
 
+#include <limits>
+
 namespace spire {
 namespace {
 
@@ -92,6 +94,16 @@ TEST_F(TaskManagerTest, EveryOpenedBoxCountsTowardsTheBoxTasks) {
     EXPECT_EQ(tasks.at(30)->m_Progress, 3) << "a card is not a box";
     EXPECT_EQ(tasks.at(31)->m_Progress, 2) << "only the royal box is of quality 4";
     EXPECT_TRUE(TaskManager::IsFinish(30) && TaskManager::IsFinish(31));
+}
+
+// A late player spends more gold in a day than a progress can count: it stays at the most it can hold.
+TEST_F(TaskManagerTest, ProgressThatCountsGoldStopsAtTheMostItCanHold) {
+    Patch("t_taskBean", "40,1,10,0,0,201,0,1000,9002,10\n");
+    Enter();
+    TaskManager::Init(true);
+    for (int i = 0; i < 3; ++i)
+        TaskManager::CheckTrigger(TaskManager::CONDITION_TYPE::BATTLE_COST_GOLD, {2000000000});
+    EXPECT_EQ(m_Save->m_TaskDataList.m_TaskList.at(40)->m_Progress, std::numeric_limits<int>::max());
 }
 
 TEST_F(TaskManagerTest, AClaimPaysOnceAndHandsTheChainOnToItsNextTask) {
