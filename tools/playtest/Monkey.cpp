@@ -198,8 +198,16 @@ Status RunMonkey(DriverOptions options, const MonkeyOptions& monkey, std::ostrea
     };
     try {
         launch();
-        if (monkey.fromStage > 0)
-            script->RunLine(Format("bot {0}", monkey.fromStage));
+        if (monkey.fromStage > 0) {
+            try {
+                script->RunLine(Format("bot {0}", monkey.fromStage));
+            } catch (const Failure& failure) {
+                // A wall that the bot could not climb on this seed still leaves a late save to play from.
+                if (!Application::Outcome() || Application::IsQuitting())
+                    throw;
+                out << Format("seed {0}: the bot stopped short: {1}\n", options.seed, failure.what());
+            }
+        }
         out << Format("seed {0}: from stage {1}\n", options.seed,
                       BattleManager::GetSave() ? BattleManager::GetSave()->m_BattleData.m_MaxStage : 0);
         while (played < monkey.minutes * 60) {
