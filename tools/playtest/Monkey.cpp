@@ -274,7 +274,7 @@ Status RunMonkey(DriverOptions options, const MonkeyOptions& monkey, std::ostrea
                     launch();
                     continue;
                 }
-            } catch (const Failure& failure) {
+            } catch (const Failure&) {
                 if (!Application::IsQuitting())
                     throw;
                 // The player has quit the game through its own controls: it is launched again.
