@@ -1169,6 +1169,15 @@ bool Curve::Won(bool elite, int stage) const {
     return record != stages.end() && record->second.tries > record->second.losses;
 }
 
+int Curve::Tries() const {
+    int tries = 0;
+    for (const std::map<int, Stage>* stages : {&m_Normal, &m_Elite}) {
+        for (const auto& [stage, record] : *stages)
+            tries += record.tries;
+    }
+    return tries;
+}
+
 void Curve::Print(std::ostream& out) const {
     for (const auto& [kind, stages] : {std::pair("normal", &m_Normal), std::pair("elite", &m_Elite)}) {
         for (const auto& [stage, record] : *stages)
@@ -1180,6 +1189,11 @@ void Curve::Print(std::ostream& out) const {
 
 void PlayUntil(Script& script, Curve& curve, int stage) {
     Bot(script, curve).Play([stage] { return Battle().m_MaxStage >= stage; });
+}
+
+void PlayOneStage(Script& script, Curve& curve) {
+    const int tries = curve.Tries();
+    Bot(script, curve).Play([&] { return curve.Tries() > tries; });
 }
 
 void PlayCampaign(Script& script, Curve& curve) {

@@ -29,6 +29,8 @@ public:
     const std::map<int, Stage>& Normal() const { return m_Normal; }
     const std::map<int, Stage>& Elite() const { return m_Elite; }
     bool Won(bool elite, int stage) const;
+    // Results seen, won or lost, of both kinds.
+    int Tries() const;
 
     // One line a stage, "normal 12 81.5 s 1 of 2 lost, tries 33.0 to 58.5 s", the normal stages first: the game
     // seconds there, the tries lost, and the battle's seconds of its shortest won try and of its longest try.
@@ -42,6 +44,8 @@ private:
 
 // Plays until the highest stage reached is `stage`. Throws a `Failure` that says where it got stuck.
 void PlayUntil(Script& script, Curve& curve, int stage);
+// Plays from whatever the screen shows until one more stage, of either kind, is won or lost.
+void PlayOneStage(Script& script, Curve& curve);
 // Plays until the campaign's last stage is won.
 void PlayCampaign(Script& script, Curve& curve);
 // Does what the tutorial points at and taps away what pops up, but builds, grows and claims nothing else, until a

@@ -105,7 +105,8 @@ const std::vector<Script::Command>& Script::Commands() {
         {"swipe X Y X Y", "drag from one pixel to another", &Script::Swipe},
         {"bot STAGE",
          "play like a sensible player, by touch alone, until the highest stage is STAGE; \"bot all\" until the last "
-         "stage is won; \"bot idle\" follows the tutorial and builds nothing more, until a stage is lost; \"bot "
+         "stage is won; \"bot stage\" until one more stage is won or lost; \"bot idle\" follows the tutorial and "
+         "builds nothing more, until a stage is lost; \"bot "
          "elite\" plays the elite stage that runs to its end, \"bot elites\" the elite stages "
          "while the day's tickets last",
          &Script::PlayBot},
@@ -199,8 +200,8 @@ void Script::PlayBot(const Arguments& arguments) {
         PlayCampaign(*this, m_Curve);
     else if (arguments[0] == "idle")
         PlayBuildingNothing(*this, m_Curve);
-    else if (arguments[0] == "idle")
-        PlayBuildingNothing(*this, m_Curve);
+    else if (arguments[0] == "stage")
+        PlayOneStage(*this, m_Curve);
     else
         PlayUntil(*this, m_Curve, ParseField<int>(arguments[0]));
 }
@@ -311,6 +312,10 @@ void Script::Tap(std::string_view target) {
 }
 
 void Script::TapObject(const SceneObject& object) {
+    m_Driver.Tap(PixelOf(object));
+}
+
+Vec2 Script::PixelOf(const SceneObject& object) {
     Vec3 middle = object.GetTransform().Position();
     if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
         const std::array<Vec3, 4> corners = rect->WorldCorners();
@@ -323,7 +328,7 @@ void Script::TapObject(const SceneObject& object) {
                                            : nullptr;
     if (!camera)
         throw Failure("there is no interface camera");
-    m_Driver.Tap(Screen::ToWindow(Tool::WorldToScreenPoint(middle, *camera)));
+    return Screen::ToWindow(Tool::WorldToScreenPoint(middle, *camera));
 }
 
 void Script::FollowGuide(const Arguments& arguments) {

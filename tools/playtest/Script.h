@@ -33,6 +33,8 @@ public:
     void Tap(std::string_view target);
     // Taps the middle of an object of the interface, and lets half a second pass.
     void TapObject(const SceneObject& object);
+    // The middle of an object of the interface, in pixels of the window; it may lie off the screen.
+    static Vec2 PixelOf(const SceneObject& object);
 
 private:
     struct Command;

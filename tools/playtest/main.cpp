@@ -2,6 +2,7 @@
 #include "engine/platform/CommandLine.h"
 #include "playtest/Bench.h"
 #include "playtest/Gallery.h"
+#include "playtest/Monkey.h"
 #include "playtest/Script.h"
 
 #include <iostream>
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
     commandLine.Option(
         "mode", mode,
         "\"preview\" starts with an empty scene in place of the game; \"gallery\" takes a picture of "
-        "every window into FOLDER, and fails when one of them is faulty; \"bench\" measures the heaviest scene");
+        "every window into FOLDER, and fails when one of them is faulty; \"bench\" measures the heaviest scene; "
+        "\"monkey\" plays at random and fails when the save goes wrong");
     commandLine.Option("FOLDER", folder, "Where \"gallery\" puts its pictures");
     options.game.AddTo(commandLine);
     commandLine.Option("--seed", options.seed, "Of the random numbers");
@@ -31,11 +33,15 @@ int main(int argc, char** argv) {
     std::string webServer;
     commandLine.Option("--web-server", webServer,
                        "The address of the web server, in place of global setting 37; without it, none");
+    MonkeyOptions monkey;
+    commandLine.Option("--minutes", monkey.minutes, "For \"monkey\": game minutes of play", 1);
+    commandLine.Option("--from-stage", monkey.fromStage, "For \"monkey\": the stage that the bot plays to first", 0,
+                       1000);
     bool noTutorial = false;
     commandLine.Flag("--no-tutorial", noTutorial, "Play without the tutorial");
 
     return commandLine.Run(argc, argv, [&]() -> Status {
-        if (!mode.empty() && mode != "preview" && mode != "gallery" && mode != "bench")
+        if (!mode.empty() && mode != "preview" && mode != "gallery" && mode != "bench" && mode != "monkey")
             return Failure("there is no mode \"{0}\"", mode);
         if ((mode == "gallery") != !folder.empty())
             return Failure(mode == "gallery" ? "gallery needs a FOLDER" : "only gallery takes a FOLDER");
@@ -50,6 +56,8 @@ int main(int argc, char** argv) {
         if (options.game.dataFolder.empty())
             options.game.dataFolder = scratch.Path();
 
+        if (mode == "monkey")
+            return RunMonkey(options, monkey, std::cout);
         Driver driver(options);
         Script script(driver, std::cout);
         if (mode == "bench")

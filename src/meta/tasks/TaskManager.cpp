@@ -48,10 +48,10 @@ int Argument(const std::vector<int>& param, size_t index) {
     return index < param.size() ? param[index] : 0;
 }
 
-// Progress counts up and stops at the largest number it can hold: late in the game the gold spent alone passes it.
-void AddProgress(int& progress, int amount) {
-    const int64_t sum = int64_t{progress} + std::max(amount, 0);
-    progress = static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
+// A late player can count more in a day, gold spent above all, than a progress holds: it stops at the most.
+void AddTo(int& progress, int amount) {
+    progress = static_cast<int>(std::clamp<int64_t>(int64_t{progress} + amount, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
 }
 
 // The goal, or null after one error line for the task, which is then left out everywhere.
@@ -94,18 +94,18 @@ bool Apply(Save_TaskData& task, const t_taskBeanHF& row, const std::vector<int>&
         if (!quality)
             return false;
         if (Argument(param, 0) >= *quality)
-            AddProgress(task.m_Progress, Argument(param, 1));
+            AddTo(task.m_Progress, Argument(param, 1));
         return true;
     }
     case Condition::OPEN_BOX_COUNT:
-        AddProgress(task.m_Progress, Argument(param, 0));
+        AddTo(task.m_Progress, Argument(param, 0));
         return true;
     case Condition::BATTLE_COST_GOLD:
-        AddProgress(task.m_Progress, Argument(param, 0));
+        AddTo(task.m_Progress, Argument(param, 0));
         return true;
     case Condition::BATTLE_KILL_MONSTER:
         if (Argument(param, 0) == Lenient(fields, 1))
-            AddProgress(task.m_Progress, 1);
+            AddTo(task.m_Progress, 1);
         return true;
     case Condition::BATTLE_BUY_TOWER:
     case Condition::BATTLE_TOWER_LEVELUP:
@@ -115,7 +115,7 @@ bool Apply(Save_TaskData& task, const t_taskBeanHF& row, const std::vector<int>&
     case Condition::BATTLE_COUNT:
     case Condition::FAIL_COUNT:
     case Condition::WIN_MAJOR_COUNT:
-        AddProgress(task.m_Progress, 1);
+        AddTo(task.m_Progress, 1);
         return true;
     case Condition::PASS_MAJOR_STAGE:
     case Condition::PASS_ELITE_STAGE: {

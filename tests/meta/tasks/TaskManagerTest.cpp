@@ -67,16 +67,6 @@ TEST_F(TaskManagerTest, EventsMoveTheTasksOfTheirKindOn) {
     EXPECT_TRUE(TaskManager::IsShowRed());
 }
 
-TEST_F(TaskManagerTest, ProgressStopsAtTheLargestNumberItHolds) {
-    Patch("t_taskBean", "30,1,10,0,0,201,0,5,9002,10\n");
-    Enter();
-    TaskManager::Init(true);
-    const auto& spent = m_Save->m_TaskDataList.m_TaskList.at(30);
-    spent->m_Progress = std::numeric_limits<int>::max() - 10;
-    TaskManager::CheckTrigger(TaskManager::CONDITION_TYPE::BATTLE_COST_GOLD, {37000000});
-    EXPECT_EQ(spent->m_Progress, std::numeric_limits<int>::max()) << "the gold spent late in the game wrapped round";
-}
-
 TEST_F(TaskManagerTest, TheSameDayKeepsTheDrawAndALaterOneDrawsAnewButKeepsTheAchievements) {
     TaskManager::Init(true);
     m_Save->m_TaskDataList.m_TaskList.at(1)->m_Progress = 3;
@@ -104,6 +94,16 @@ TEST_F(TaskManagerTest, EveryOpenedBoxCountsTowardsTheBoxTasks) {
     EXPECT_EQ(tasks.at(30)->m_Progress, 3) << "a card is not a box";
     EXPECT_EQ(tasks.at(31)->m_Progress, 2) << "only the royal box is of quality 4";
     EXPECT_TRUE(TaskManager::IsFinish(30) && TaskManager::IsFinish(31));
+}
+
+// A late player spends more gold in a day than a progress can count: it stays at the most it can hold.
+TEST_F(TaskManagerTest, ProgressThatCountsGoldStopsAtTheMostItCanHold) {
+    Patch("t_taskBean", "40,1,10,0,0,201,0,1000,9002,10\n");
+    Enter();
+    TaskManager::Init(true);
+    for (int i = 0; i < 3; ++i)
+        TaskManager::CheckTrigger(TaskManager::CONDITION_TYPE::BATTLE_COST_GOLD, {2000000000});
+    EXPECT_EQ(m_Save->m_TaskDataList.m_TaskList.at(40)->m_Progress, std::numeric_limits<int>::max());
 }
 
 TEST_F(TaskManagerTest, AClaimPaysOnceAndHandsTheChainOnToItsNextTask) {
