@@ -66,6 +66,7 @@ inline constexpr int kTowerUnlocked = 1900111; // {0} is its name
 inline constexpr int kSaveUnreadable = 1901001;
 inline constexpr int kFirstTowerTypeName = 1904001;   // the other types follow
 inline constexpr int kFirstPiecesModeTitle = 1904011; // to equip; to change and to strengthen follow
+inline constexpr int kChoosePiece = 1904022;
 
 // The battle's windows.
 inline constexpr int kNotEnoughGold = 1900034;
@@ -108,5 +109,7 @@ inline constexpr int kEquipRefusedBecause = 1909500; // {0} is why
 inline constexpr int kNameLengthRefused = 1910000;
 inline constexpr int kNameRefused = 1910001;
 inline constexpr int kRankingUnreachable = 1910002;
+// An equipment window opened on an empty slot while the bag holds nothing that fits it.
+inline constexpr int kNothingToEquip = 1910003;
 
 } // namespace spire::TextId

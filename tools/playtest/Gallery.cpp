@@ -11,10 +11,12 @@
 #include "config/rows/t_towerBean.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "framework/save/save_all.h"
@@ -161,6 +163,62 @@ std::vector<std::string> Crowded(SceneObject& window) {
     return faults;
 }
 
+// The theme's surfaces: they hold what a window shows, and show nothing of their own.
+bool IsSurface(const Image& image) {
+    const std::shared_ptr<Sprite>& sprite = image.ShownSprite();
+    if (!sprite)
+        return false;
+    const std::string_view name = sprite->Name();
+    const std::string_view last = name.substr(name.find_last_of(":/") + 1);
+    return last == "panel" || last == "well" || last.starts_with("card_");
+}
+
+// Whether an object draws something a player reads or recognises: a text, a picture or an icon. A glow or a tint
+// behind them is not enough.
+bool ShowsContent(const SceneObject& object) {
+    constexpr float kSeen = 0.05f;
+    if (const Text* text = object.GetComponent<Text>())
+        return !text->GetText().empty() && text->GetColor().a > kSeen;
+    if (const RawImage* picture = object.GetComponent<RawImage>())
+        return picture->GetTexture() && picture->GetColor().a > kSeen;
+    if (const Image* image = object.GetComponent<Image>()) {
+        const std::shared_ptr<Sprite>& sprite = image->ShownSprite();
+        if (!sprite || image->GetColor().a <= kSeen || IsSurface(*image))
+            return false;
+        const std::string_view name = sprite->Name();
+        const std::string_view last = name.substr(name.find_last_of(":/") + 1);
+        return last != "glow" && last != "round" && last != "round_top" && last != "capsule";
+    }
+    return false;
+}
+
+// A large panel, well or card with nothing on it: a list that stayed empty with no word of why, a picture that was
+// never set, a part of the window that nothing fills. Small surfaces, such as a slot that waits for a piece, may be
+// bare.
+std::vector<std::string> EmptyPanels(SceneObject& window, const Rect& screen) {
+    const float smallest = 0.15f * screen.Width();
+    std::vector<std::pair<const SceneObject*, Rect>> surfaces;
+    std::vector<Vec2> shown;
+    window.ForEach([&](SceneObject& object) {
+        if (!object.IsActiveInScene())
+            return;
+        const std::optional<Rect> box = WorldBox(object);
+        if (!box)
+            return;
+        const Image* image = object.GetComponent<Image>();
+        if (image && IsSurface(*image) && image->GetColor().a > 0.3f && box->Width() >= smallest &&
+            box->Height() >= smallest && screen.Contains(box->Center()))
+            surfaces.emplace_back(&object, *box);
+        else if (ShowsContent(object))
+            shown.push_back(box->Center());
+    });
+    std::vector<std::string> faults;
+    for (const auto& [object, box] : surfaces)
+        if (std::ranges::none_of(shown, [&](Vec2 at) { return box.Contains(at); }))
+            faults.push_back(Format("{0}: the panel is empty", PathOf(*object, window)));
+    return faults;
+}
+
 // What is wrong with a window that is shown.
 std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
     static const std::regex kMissingTextId(R"(\d{7}\.)");
@@ -188,6 +246,8 @@ std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
         }
     });
     for (const std::string& fault : Crowded(window))
+        faults.push_back(fault);
+    for (const std::string& fault : EmptyPanels(window, screen))
         faults.push_back(fault);
     return faults;
 }

@@ -11,8 +11,8 @@ class Script;
 
 // Enters the game, fills the save as in a game well under way, and opens every window class in turn, leaving
 // `folder/<class>.png`. Fails, listing them, when a text overflows its box, a glyph or text id is missing, an image
-// that has lost its picture shows a white rectangle, an error is logged, a control lies off the screen, or two controls
-// partly cover each other.
+// that has lost its picture shows a white rectangle, a large panel shows nothing, an error is logged, a control lies
+// off the screen, or two controls partly cover each other.
 Status RunGallery(Script& script, const std::string& folder);
 
 } // namespace spire

@@ -113,6 +113,10 @@ void PiecesEquipWindow::OnInitPieces(bool refreshList) {
         list->SetItemCount(RowCount());
     }
     RenderAPI::SetActive(m_Controls.noPieces, m_Pieces.empty());
+    // An empty slot with nothing to put in it says so, and offers no button that does nothing.
+    const bool nothingToEquip = m_Op == UIPiecesOp::Equip && m_Pieces.empty();
+    RenderAPI::SetTextLan(m_Controls.choose, nothingToEquip ? TextId::kNothingToEquip : TextId::kChoosePiece);
+    RenderAPI::SetActive(m_Controls.ok, !nothingToEquip);
     if (!refreshList && m_Op != UIPiecesOp::Equip) {
         // Opened for a filled slot; one that has been emptied meanwhile shows nothing.
         const BagManager::Item equipped = Equipped();

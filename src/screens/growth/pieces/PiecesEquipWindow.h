@@ -27,7 +27,7 @@ public:
 struct PiecesEquipControls {
     Handle<ZUIImage> title, upEffect, kind;
     Handle<ZUIButton> ok, unequip;
-    Handle<ZUIText> noPieces, level, desc, name, progress, levelUp;
+    Handle<ZUIText> noPieces, choose, level, desc, name, progress, levelUp;
     Handle<ListView> list;
     Handle<UITransform> emptyPanel, exchange;
     Handle<ZUIProgress> exp, expNext;
@@ -167,6 +167,7 @@ protected:
                       .ok = view.m_btnOK,
                       .unequip = view.m_btnUnequip,
                       .noPieces = view.m_txtNoPieces,
+                      .choose = view.m_txtChoose,
                       .level = view.m_txtLevel,
                       .desc = view.m_txtDesc,
                       .name = view.m_txtName,

@@ -30,6 +30,7 @@ struct v_tower_pieces_equip_wnd : v_base_wnd {
     VIEW_CONTROL(ZUIImage, m_zuiimage_3_new1);
     VIEW_CONTROL(ZUIImage, m_zuiimage_2_new1);
     VIEW_CONTROL(ZUIText, m_txtNoPieces);
+    VIEW_CONTROL(ZUIText, m_txtChoose);
     VIEW_CONTROL(ZUIButton, m_btnOK);
     VIEW_CONTROL(ZUIImage, m_zuiimage_1);
     VIEW_CONTROL(ZUIButton, m_btnUnequip);
