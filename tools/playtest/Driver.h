@@ -36,6 +36,7 @@ public:
     };
 
     VirtualClock& GetClock() { return m_Clock; }
+    double FrameLength() const { return m_FrameLength; }
 
     void Step();
     void Wait(double seconds);

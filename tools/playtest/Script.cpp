@@ -5,7 +5,9 @@
 #include "battle/driver/BattleManager.h"
 #include "battle/mover/TowerMover.h"
 #include "battle/placement/PlacementManager.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Time.h"
+#include "engine/io/Files.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Fields.h"
@@ -15,6 +17,7 @@
 #include "framework/save/SaveManager.h"
 #include "framework/util/Tool.h"
 #include "playtest/Bot.h"
+#include "playtest/Ear.h"
 #include "screens/tutorial/GuideManager.h"
 #include "screens/tutorial/guide_wnd.h"
 #include "ui/facade/IHost.h"
@@ -119,6 +122,10 @@ const std::vector<Script::Command>& Script::Commands() {
         {"type TEXT...", "type into the focused field", &Script::Type},
         {"key K", "press a key: a letter, enter, backspace, left and so on", &Script::Press},
         {"shot FILE", "save a picture of the screen as a PNG", &Script::Shot},
+        {"listen SECONDS [FILE]",
+         "play on, hearing the mix through the sound library's loopback device; print its peak and RMS, save it as a "
+         "WAVE file, and fail if it is silent or clips",
+         &Script::Listen},
         {"scene @BUNDLE", "load a template as the scene", &Script::LoadScene},
         {"show @BUNDLE [PARENT]", "put a template into the scene, under the object at that path", &Script::Show},
         {"enter", "tap through the intro and the login, until the loading screen has come and gone", &Script::Enter},
@@ -234,6 +241,23 @@ void Script::Press(const Arguments& arguments) {
 
 void Script::Shot(const Arguments& arguments) {
     m_Driver.Shot(std::string(arguments[0]));
+}
+
+void Script::Listen(const Arguments& arguments) {
+    // Quieter than this, a mix is not heard over a room's hum; a sample held at full scale has clipped, or would
+    // have without the limiter.
+    constexpr float kAudibleDb = -45;
+    const std::vector<float> mix = Hear(m_Driver, ParseField<double>(arguments[0]));
+    if (arguments.size() > 1)
+        Files::Replace(std::string(arguments[1]), ToWave(mix, AudioOutput::kLoopbackRate)).OrThrow();
+    const Loudness loudness = Measure(mix, AudioOutput::kLoopbackRate);
+    m_Out << Format("peak {0} dBFS, rms {1} dBFS, loudest second {2} dBFS, {3} of {4} samples at full scale\n",
+                    ToFixedText(loudness.peakDb, 1), ToFixedText(loudness.rmsDb, 1),
+                    ToFixedText(loudness.loudestSecondDb, 1), loudness.atFullScale, loudness.samples);
+    if (loudness.rmsDb < kAudibleDb)
+        throw Failure("the mix is silent: its RMS is {0} dBFS", ToFixedText(loudness.rmsDb, 1));
+    if (loudness.atFullScale > 0)
+        throw Failure("the mix clips: {0} samples at full scale", loudness.atFullScale);
 }
 
 void Script::LoadScene(const Arguments& arguments) {

@@ -53,6 +53,7 @@ private:
     void Type(const Arguments& arguments);
     void Press(const Arguments& arguments);
     void Shot(const Arguments& arguments);
+    void Listen(const Arguments& arguments);
     void LoadScene(const Arguments& arguments);
     void Show(const Arguments& arguments);
     void Enter(const Arguments& arguments);

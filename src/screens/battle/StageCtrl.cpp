@@ -32,7 +32,6 @@ void StageCtrl::Describe(Fields& fields) {
     fields("fightBoss", m_FightBoss);
     fields("moveTime", m_MoveTime);
     fields("positionX", m_PositionX);
-    fields("positionXLeft", m_PositionXLeft);
     fields("positionXRight", m_PositionXRight);
     fields("scale", m_Scale);
 }
@@ -51,12 +50,35 @@ void StageCtrl::SetStripX(float x) {
         rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
 }
 
+bool StageCtrl::Shows(int stage, size_t index) {
+    const auto* current = t_mapBean::GetConfig(stage);
+    const int key = stage - static_cast<int>(kCurrent) + static_cast<int>(index);
+    const auto* row = key > 0 ? t_mapBean::GetConfig(key) : nullptr;
+    return row && current && row->t_abname == current->t_abname;
+}
+
+float StageCtrl::RestX(int stage) const {
+    std::optional<size_t> first, last;
+    for (size_t i = 0; i < m_StageDatas.size(); ++i)
+        if (Shows(stage, i)) {
+            first = first.value_or(i);
+            last = i;
+        }
+    if (!first)
+        return m_PositionX;
+    // With all markers shown the strip rests at `m_PositionX`; with fewer, their middle moves to where the middle
+    // marker stands then, so that no end of the strip stays bare.
+    const float middle = static_cast<float>(m_StageDatas.size() - 1) / 2;
+    return m_PositionX + (middle - static_cast<float>(*first + *last) / 2) * Step();
+}
+
 void StageCtrl::Init(int stage) {
     m_StartMove = false;
     m_CurrentStage = stage;
     SetStageHead(stage);
     OnAnimationEnd();
     ScaleMarker(kCurrent, m_Scale);
+    SetStripX(RestX(stage));
 }
 
 void StageCtrl::ChangeStage(int stage) {
@@ -69,6 +91,9 @@ void StageCtrl::ChangeStage(int stage) {
     m_StartMove = true;
     if (stage <= m_CurrentStage)
         SetStageHead(m_CurrentStage);
+    // The strip slides by one marker from where it rests to where, relabelled, it will rest.
+    m_MoveFrom = RestX(m_CurrentStage);
+    m_MoveTo = RestX(stage) + static_cast<float>(m_DirFlag) * Step();
     m_CurrentStage = stage;
 }
 
@@ -82,7 +107,6 @@ void StageCtrl::SetStageHead(int stage) {
 }
 
 void StageCtrl::OnAnimationEnd() {
-    const auto* current = t_mapBean::GetConfig(m_CurrentStage);
     RenderAPI::SetActive(static_cast<SceneObject*>(m_FightBoss), false);
     ShowClickBoss(false);
     IBattle* battle = BattleManager::GetBattle();
@@ -94,8 +118,8 @@ void StageCtrl::OnAnimationEnd() {
         const int key = m_CurrentStage - static_cast<int>(kCurrent) + static_cast<int>(i);
         RenderAPI::SetActive(marker->m_ActiveFlag, false);
         RenderAPI::SetActive(static_cast<SceneObject*>(marker->m_Root), false);
-        const auto* row = key > 0 ? t_mapBean::GetConfig(key) : nullptr;
-        if (row && current && row->t_abname == current->t_abname) {
+        if (Shows(m_CurrentStage, i)) {
+            const auto* row = t_mapBean::GetConfig(key);
             RenderAPI::SetActive(static_cast<SceneObject*>(marker->m_Root), true);
             RenderAPI::SetActive(marker, true);
             const bool boss = row->t_boss == 1;
@@ -139,9 +163,8 @@ void StageCtrl::Update() {
     if (t < m_MoveTime) {
         const bool higher = m_DirFlag <= 0;
         const size_t growing = higher ? kNext : kBefore;
-        const float target = higher ? m_PositionXLeft : m_PositionXRight;
         ScaleMarker(growing, 1 + t * (m_Scale - 1) / m_MoveTime);
-        SetStripX(m_PositionX + t * (target - m_PositionX) / m_MoveTime);
+        SetStripX(m_MoveFrom + t * (m_MoveTo - m_MoveFrom) / m_MoveTime);
         ScaleMarker(kCurrent, m_Scale + t * (1 - m_Scale) / m_MoveTime);
         return;
     }
@@ -149,7 +172,7 @@ void StageCtrl::Update() {
     OnAnimationEnd();
     m_StartMove = false;
     ScaleMarker(kBefore, 1);
-    SetStripX(m_PositionX);
+    SetStripX(RestX(m_CurrentStage));
     ScaleMarker(kNext, 1);
     ScaleMarker(kCurrent, m_Scale);
 }

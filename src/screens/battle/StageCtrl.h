@@ -40,12 +40,18 @@ public:
     bool m_StartMove = false;
     float m_PositionX = 0.3f;
     int m_DirFlag = -1;
-    float m_PositionXLeft = -99;
+    // One marker to the right of it: the strip slides by the difference.
     float m_PositionXRight = 99;
     float m_Scale = 1.3367f;
     Handle<SceneObject> m_ClickBoss;
+    float m_MoveFrom = 0;
+    float m_MoveTo = 0;
 
 private:
+    // Whether marker `index` stands for a stage while `stage` is the current one: one of the same map.
+    static bool Shows(int stage, size_t index);
+    float Step() const { return m_PositionXRight - m_PositionX; }
+    float RestX(int stage) const;
     StageData* Marker(size_t index) const;
     void ScaleMarker(size_t index, float scale) const;
     void SetStripX(float x);
