@@ -267,6 +267,26 @@ Status RunGallery(Script& script, const std::string& folder) {
     script.RunLine("wait 1");
 
     const Rect screen = ScreenRect();
+    // The battle's HUD: the windows that stand open together on the map. Each part's picture shows it alone there.
+    std::vector<std::string_view> hud;
+    for (const std::string_view name : UIManager::RegisteredClasses())
+        if (std::ranges::any_of(UIManager::GetWindow(name), [](const WindowPtr& open) {
+                return open->IsShown() && open->GetWindowLayer() == WindowLayer::Hold;
+            }))
+            hud.push_back(name);
+    // Hides the other parts of the HUD while the part `name` is photographed, and returns what it hid.
+    const auto showAlone = [&](std::string_view name) {
+        std::vector<SceneObject*> hidden;
+        if (std::ranges::find(hud, name) == hud.end())
+            return hidden;
+        for (const std::string_view other : hud)
+            for (const WindowPtr& window : other == name ? std::vector<WindowPtr>() : UIManager::GetWindow(other))
+                if (SceneObject* object = window->GetWindowObj(); object && object->IsActive()) {
+                    object->SetActive(false);
+                    hidden.push_back(object);
+                }
+        return hidden;
+    };
     std::vector<std::string> faults;
     for (const std::string_view name : UIManager::RegisteredClasses()) {
         if (std::ranges::find(kLeftOut, name) != std::end(kLeftOut))
@@ -303,7 +323,11 @@ Status RunGallery(Script& script, const std::string& folder) {
             continue;
         }
         script.GetDriver().Wait(kEntrance);
+        const std::vector<SceneObject*> hidden = showAlone(name);
+        script.GetDriver().Step();
         script.GetDriver().Shot(Files::Join(folder, Format("{0}.png", name)));
+        for (SceneObject* object : hidden)
+            object->SetActive(true);
         for (const std::string& fault : Inspect(*window->GetWindowObj(), screen))
             faults.push_back(Format("{0}: {1}", name, fault));
         const std::vector<std::string>& errors = script.GetDriver().Errors();

@@ -121,8 +121,6 @@ void battle_main_wnd::OnOpen() {
     hub.OnShopFree.Add(this, &battle_main_wnd::OnGetShopFree);
     hub.OnTipsDoubleSpeed.Add(this, &battle_main_wnd::OnTipsDoubleSpeed);
     m_TimerId = CounterManager::GetInstance().AddCounter(Opening(), kRefreshMs, 0, [this] { OnUpdateTime(); });
-    RenderAPI::SetActive(m_View.m_auto, IsNormal());
-    RenderAPI::SetActive(m_View.m_imgGray, !IsNormal());
     RenderAPI::SetActive(m_View.m_imgMask, false);
     UpdateOpenFunc(0);
     RenderAPI::SetActive(m_View.m_imgGetTowerRed, false);
@@ -330,7 +328,10 @@ void battle_main_wnd::SetCooldownNum(int leftTime, int cooldown, ZUIText* red) c
 }
 
 void battle_main_wnd::UpdateOpenFunc(int id) {
-    RenderAPI::SetActive(m_View.m_auto, func_open_wnd::IsOpenFunc(FuncId::自动合成) && IsNormal());
+    // Automatic merging, or the lock in its place: before it opens, and in an elite battle, which has none.
+    const bool autoMerging = func_open_wnd::IsOpenFunc(FuncId::自动合成) && IsNormal();
+    RenderAPI::SetActive(m_View.m_auto, autoMerging);
+    RenderAPI::SetActive(m_View.m_imgGray, !autoMerging);
     RenderAPI::SetActive(m_View.m_imgGray_GetTower, !func_open_wnd::IsOpenFunc(FuncId::炮塔));
     RenderAPI::SetActive(m_View.m_imgGray_Shop, !func_open_wnd::IsOpenFunc(FuncId::商店));
     RenderAPI::SetActive(m_View.m_imgGray_gold, !func_open_wnd::IsOpenFunc(FuncId::金币));
