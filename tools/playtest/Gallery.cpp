@@ -36,6 +36,11 @@ namespace {
 constexpr double kLongestOpening = 5;
 // Popups pop in; their picture is taken once they stand still.
 constexpr double kEntrance = 0.8;
+// Windows that show nothing of their own until their opener fills them: a wait's text, a mask that closes what lies
+// under it, a lesson's pointer.
+constexpr std::string_view kBlankAlone[] = {"busy_wnd", "click_mask_wnd", "guide_wnd"};
+// Windows that show their content some time after they open: the stage's banner comes a second after the battle.
+constexpr std::pair<std::string_view, double> kLater[] = {{"battle_start_wnd", 1.4}};
 // Always open, or opened only by the start-up; and a skill's effect, which shows only while a skill is cast.
 constexpr std::string_view kLeftOut[] = {"tip_wnd", "login_wnd", "battle_skill_eff_wnd"};
 // The windows that the game shows only inside the full-screen frame, which gives them their backdrop, bar and close
@@ -76,6 +81,11 @@ Params ParamsOf(std::string_view name) {
             return {};
         return {box->t_award_box, BattleAward::GetAwardString(box->t_award, 1), Action(), Action(), false};
     }
+    if (name == "func_open_wnd")
+        return {1, Action()};
+    // A tower's level over the middle of the map.
+    if (name == "tower_hud_wnd")
+        return {0, Vec3(0), std::string("3")};
     if (name == "reward_wnd")
         return {reward_wnd::Rewards{{ItemId::kDiamonds, 30}, {ItemId::kSupplies, 200}}};
     return {};
@@ -194,8 +204,8 @@ bool ShowsContent(const SceneObject& object) {
 
 // A large panel, well or card with nothing on it: a list that stayed empty with no word of why, a picture that was
 // never set, a part of the window that nothing fills. Small surfaces, such as a slot that waits for a piece, may be
-// bare.
-std::vector<std::string> EmptyPanels(SceneObject& window, const Rect& screen) {
+// bare. And a window that shows nothing at all.
+std::vector<std::string> EmptyPanels(SceneObject& window, const Rect& screen, std::string_view name) {
     const float smallest = 0.15f * screen.Width();
     std::vector<std::pair<const SceneObject*, Rect>> surfaces;
     std::vector<Vec2> shown;
@@ -216,11 +226,14 @@ std::vector<std::string> EmptyPanels(SceneObject& window, const Rect& screen) {
     for (const auto& [object, box] : surfaces)
         if (std::ranges::none_of(shown, [&](Vec2 at) { return box.Contains(at); }))
             faults.push_back(Format("{0}: the panel is empty", PathOf(*object, window)));
+    if (std::ranges::find(kBlankAlone, name) == std::end(kBlankAlone) &&
+        std::ranges::none_of(shown, [&](Vec2 at) { return screen.Contains(at); }))
+        faults.push_back("the window shows nothing");
     return faults;
 }
 
 // What is wrong with a window that is shown.
-std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
+std::vector<std::string> Inspect(SceneObject& window, const Rect& screen, std::string_view name) {
     static const std::regex kMissingTextId(R"(\d{7}\.)");
     std::vector<std::string> faults;
     window.ForEach([&](SceneObject& object) {
@@ -247,7 +260,7 @@ std::vector<std::string> Inspect(SceneObject& window, const Rect& screen) {
     });
     for (const std::string& fault : Crowded(window))
         faults.push_back(fault);
-    for (const std::string& fault : EmptyPanels(window, screen))
+    for (const std::string& fault : EmptyPanels(window, screen, name))
         faults.push_back(fault);
     return faults;
 }
@@ -322,13 +335,14 @@ Status RunGallery(Script& script, const std::string& folder) {
                 UIManager::CloseWindow(frame);
             continue;
         }
-        script.GetDriver().Wait(kEntrance);
+        const auto later = std::ranges::find(kLater, name, &std::pair<std::string_view, double>::first);
+        script.GetDriver().Wait(later == std::end(kLater) ? kEntrance : later->second);
         const std::vector<SceneObject*> hidden = showAlone(name);
         script.GetDriver().Step();
         script.GetDriver().Shot(Files::Join(folder, Format("{0}.png", name)));
         for (SceneObject* object : hidden)
             object->SetActive(true);
-        for (const std::string& fault : Inspect(*window->GetWindowObj(), screen))
+        for (const std::string& fault : Inspect(*window->GetWindowObj(), screen, name))
             faults.push_back(Format("{0}: {1}", name, fault));
         const std::vector<std::string>& errors = script.GetDriver().Errors();
         for (size_t i = errorsBefore; i < errors.size(); ++i)
