@@ -81,6 +81,9 @@ Params ParamsOf(std::string_view name) {
             return {};
         return {box->t_award_box, BattleAward::GetAwardString(box->t_award, 1), Action(), Action(), false};
     }
+    // Three hours away.
+    if (name == "outline_getmoney_wnd")
+        return {int64_t{3 * 3600}, Action()};
     if (name == "func_open_wnd")
         return {1, Action()};
     // A tower's level over the middle of the map.
@@ -302,7 +305,8 @@ Status RunGallery(Script& script, const std::string& folder) {
     };
     std::vector<std::string> faults;
     for (const std::string_view name : UIManager::RegisteredClasses()) {
-        if (std::ranges::find(kLeftOut, name) != std::end(kLeftOut))
+        // The frame alone is an empty backdrop: it is looked at with what it shows.
+        if (std::ranges::find(kLeftOut, name) != std::end(kLeftOut) || name == kFrame)
             continue;
         const size_t errorsBefore = script.GetDriver().Errors().size();
         // Opens a window, and waits until it is shown; null, noting why, if it is not.

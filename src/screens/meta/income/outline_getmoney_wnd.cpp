@@ -46,7 +46,7 @@ void outline_getmoney_wnd::OnOpen() {
     IBattle* battle = BattleManager::GetBattle();
     const int64_t amount =
         battle ? OfflineIncome(seconds, battle->GetInputMessages().m_TowerResearch.m_TowerBuildLevel) : 0;
-    RenderAPI::SetText(m_View.m_txtNum, Format("+{0}", amount));
+    RenderAPI::SetText(m_View.m_txtNum, Format("+{0}", RenderAPI::ToLargeNum(amount)));
     // Straight into the purse: the battle windows that open next read it, and the periodic save writes it.
     if (battle)
         battle->GetBattleData().m_Money += amount;
