@@ -88,7 +88,9 @@ void tower_build_wnd<View>::OnMoneyChangeed(int, int, int, int) {
         UITools::SetUseItemCount(m_View.m_txtProTower, have, cost.m_Materials, true, true);
         UITools::SetUseItemCount(m_View.m_txtTowerCount, have, cost.m_Materials, true, true);
         UITools::SetUseItemCount(m_View.m_txtMoneyCount, supplies, price, true, false);
-        RenderAPI::SetActive(m_View.m_btnUpStar, have >= cost.m_Materials && supplies >= price);
+        const bool affordable = have >= cost.m_Materials && supplies >= price;
+        RenderAPI::SetActive(m_View.m_btnUpStar, affordable);
+        RenderAPI::SetActive(m_View.m_txtShort, !affordable);
         RenderAPI::AddButtonClick(m_View.m_btnUpStar,
                                   [this, need = cost.m_Materials, price, value = m_Info->*m_Step.m_Value] {
                                       // A tap that a refresh has overtaken pays nothing.
@@ -101,6 +103,7 @@ void tower_build_wnd<View>::OnMoneyChangeed(int, int, int, int) {
         for (Text* text : {m_View.m_txtProTower.Get(), m_View.m_txtTowerCount.Get(), m_View.m_txtMoneyCount.Get()})
             RenderAPI::SetTextLan(text, m_Step.m_AtCapText);
         RenderAPI::SetActive(m_View.m_btnUpStar, true);
+        RenderAPI::SetActive(m_View.m_txtShort, false);
         RenderAPI::AddButtonClick(m_View.m_btnUpStar, [tip = m_Step.m_AtCapTip] { tip_wnd::Show(tip); });
         if (ZUIProgress* bar = m_View.m_proTower)
             bar->m_Percent = 1;

@@ -22,6 +22,7 @@ struct v_tower_build_step : v_base_wnd {
     VIEW_CONTROL(ZUIText, m_txtTowerCount);
     VIEW_CONTROL(ZUIText, m_zuitext_17);
     VIEW_CONTROL(ZUIButton, m_btnUpStar);
+    VIEW_CONTROL(ZUIText, m_txtShort);
     VIEW_CONTROL(ZUIText, m_txtMoneyCount);
     VIEW_CONTROL(ZUIText, m_txtProTower);
     VIEW_CONTROL(ZUIImage, m_zuiimage_19);

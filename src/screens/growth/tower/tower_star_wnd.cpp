@@ -111,7 +111,9 @@ void tower_star_wnd::Refresh() {
             UITools::SetUseItemCount(m_View.m_txtProTower, held, up->t_tower_use, false, true);
             UITools::SetUseItemCount(m_View.m_txtTowerCount, held, up->t_tower_use, true, true);
             UITools::SetUseItemCount(m_View.m_txtMoneyCount, supplies, cost, true, false);
-            RenderAPI::SetActive(m_View.m_btnUpStar, held >= up->t_tower_use && supplies >= cost);
+            const bool affordable = held >= up->t_tower_use && supplies >= cost;
+            RenderAPI::SetActive(m_View.m_btnUpStar, affordable);
+            RenderAPI::SetActive(m_View.m_txtShort, !affordable);
             RenderAPI::AddButtonClick(m_View.m_btnUpStar, [this, cards = up->t_tower_use, cost, star] {
                 // A tap that a refresh has overtaken pays nothing.
                 if (m_Info && m_Info->m_Star == star)
@@ -121,11 +123,13 @@ void tower_star_wnd::Refresh() {
         } else {
             Log::Error("t_towerUpBean has no row {0} for a tower below its full star", cfg.t_id * 100 + star);
             RenderAPI::SetActive(m_View.m_btnUpStar, false);
+            RenderAPI::SetActive(m_View.m_txtShort, false);
         }
     } else {
         for (Text* text : {m_View.m_txtProTower.Get(), m_View.m_txtTowerCount.Get(), m_View.m_txtMoneyCount.Get()})
             RenderAPI::SetTextLan(text, TextId::kFullyGrown);
         RenderAPI::SetActive(m_View.m_btnUpStar, true);
+        RenderAPI::SetActive(m_View.m_txtShort, false);
         RenderAPI::AddButtonClick(m_View.m_btnUpStar, [] { tip_wnd::Show(TextId::kAtFullStar); });
         SetBar(m_View.m_proTower, 1);
     }
@@ -141,14 +145,16 @@ void tower_star_wnd::Refresh() {
     for (size_t i = 0; i < std::size(kStarBonuses); ++i) {
         const StarBonus& bonus = kStarBonuses[i];
         RenderAPI::SetActive(locks[i], star < bonus.m_Star);
+        const std::string gain = Format("{0}+{1}%", RenderAPI::GetTextByLanId(bonus.m_Name),
+                                        ToText(static_cast<float>(cfg.*bonus.m_Value) / 100));
         if (star < bonus.m_Star) {
-            RenderAPI::SetTextLan(texts[i], TextId::kStarBonusLocked, bonus.m_Star);
+            // What it will give, and when.
+            RenderAPI::SetText(texts[i], Format("{0} · <color=#8F9CC7>{1}</color>", gain,
+                                                RenderAPI::GetTextByLanId(TextId::kStarBonusLocked, bonus.m_Star)));
             RenderAPI::SetText(numbers[i], std::to_string(bonus.m_Star));
         } else {
             // The number keeps what it had.
-            RenderAPI::SetText(texts[i],
-                               Format("<color=#6EF474>{0}+{1}%</color>", RenderAPI::GetTextByLanId(bonus.m_Name),
-                                      ToText(static_cast<float>(cfg.*bonus.m_Value) / 100)));
+            RenderAPI::SetText(texts[i], Format("<color=#6EF474>{0}</color>", gain));
         }
     }
 

@@ -44,6 +44,7 @@ struct v_tower_star_wnd : v_base_wnd {
     VIEW_CONTROL(ZUIButton, m_btnActive);
     VIEW_CONTROL(ZUIText, m_zuitext_17);
     VIEW_CONTROL(ZUIButton, m_btnUpStar);
+    VIEW_CONTROL(ZUIText, m_txtShort);
     VIEW_CONTROL(ZUIText, m_txtMoneyCount);
     VIEW_CONTROL(ZUIText, m_txtProTower);
     VIEW_CONTROL(ZUIImage, m_zuiimage_19);
