@@ -39,7 +39,8 @@ const RegisterWindow<battle_main_wnd, v_battle_main_wnd> s_Window;
 
 constexpr std::string_view kAtlas = "texture_set/battle_common.jpg";
 constexpr int kRefreshMs = 500;
-constexpr int kTipMs = 100;
+// Gains that come closer together than this rise as one sum: a tip for each kill piled up unreadably.
+constexpr int kTipMs = 400;
 constexpr int kTipLifeMs = 1000;
 constexpr int kAwardButtonsMs = 2000;
 constexpr std::string_view kSoldOnceKey = "back_area";
@@ -162,6 +163,7 @@ void battle_main_wnd::OnClose() {
             Scene::Destroy(copy);
     if (m_ShowAddCounter != 0)
         CounterManager::GetInstance().RemoveCounter(std::exchange(m_ShowAddCounter, 0));
+    m_PendingGain = 0;
 }
 
 void battle_main_wnd::ShowBuildTowerMenu() {
@@ -391,33 +393,30 @@ void battle_main_wnd::OnGainCoin(Vec3 worldPos, Action call) {
 }
 
 void battle_main_wnd::OnGainCoinTip(int64_t addMoney) {
+    m_PendingGain += addMoney;
+    if (m_ShowAddCounter == 0)
+        m_ShowAddCounter = CounterManager::GetInstance().AddCounter(Opening(), kTipMs, 0, [this] { ShowGainTip(); });
+}
+
+void battle_main_wnd::ShowGainTip() {
+    std::erase_if(m_ShowAddTips, [](const Handle<SceneObject>& tip) { return !tip; });
     ZUIText* original = m_View.m_txtAddMoney;
-    if (!original)
+    if (!original || m_PendingGain == 0)
         return;
     SceneObject& source = original->GetObject();
     SceneObject& copy = Scene::Instantiate(source, source.Parent());
     copy.SetName(source.Name());
     copy.GetTransform().SetLocalPosition(source.GetTransform().LocalPosition());
-    RenderAPI::SetText(copy.GetComponent<ZUIText>(), "+" + NumberExtension::ToLargeNum(addMoney));
+    RenderAPI::SetText(copy.GetComponent<ZUIText>(),
+                       "+" + NumberExtension::ToLargeNum(std::exchange(m_PendingGain, 0)));
+    copy.SetActive(true);
     m_ShowAddTips.emplace_back(&copy);
-    if (m_ShowAddCounter == 0) {
-        m_ShowAddCounter = CounterManager::GetInstance().AddCounter(Opening(), kTipMs, 0, [this] {
-            while (!m_ShowAddTips.empty()) {
-                SceneObject* next = m_ShowAddTips.front();
-                m_ShowAddTips.pop_front();
-                if (!next)
-                    continue;
-                next->SetActive(true);
-                AudioManager::GetInstance().Play2D(BattleSounds::kCoinTick);
-                // Its rise has ended by then; so many kills must not leave as many copies behind.
-                CounterManager::GetInstance().AddCounter(Opening(), kTipLifeMs, 1, [tip = Handle<SceneObject>(next)] {
-                    if (SceneObject* shown = tip)
-                        Scene::Destroy(shown);
-                });
-                break;
-            }
-        });
-    }
+    AudioManager::GetInstance().Play2D(BattleSounds::kCoinTick);
+    // Its rise has ended by then.
+    CounterManager::GetInstance().AddCounter(Opening(), kTipLifeMs, 1, [tip = Handle<SceneObject>(&copy)] {
+        if (SceneObject* shown = tip)
+            Scene::Destroy(shown);
+    });
 }
 
 void battle_main_wnd::ShowBattleAwardBox(Vec3 pos) {

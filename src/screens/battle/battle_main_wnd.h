@@ -99,6 +99,7 @@ private:
     void ShowBattleAwardBox(Vec3 pos);
     void OnGainCoin(Vec3 worldPos, Action call);
     void OnGainCoinTip(int64_t addMoney);
+    void ShowGainTip();
     void OnMoneyChanged() { ShowBuildTowerMenu(); }
 
     v_battle_main_wnd m_View;
@@ -110,6 +111,8 @@ private:
     BtnState m_LastDoubleSpeedActive = BtnState::没有设置过;
     BtnState m_LastDoubleMoneyActive = BtnState::没有设置过;
     int64_t m_ShowAddCounter = 0;
+    // Gold gained since the last tip rose.
+    int64_t m_PendingGain = 0;
     std::deque<Handle<SceneObject>> m_ShowAddTips;
 };
 

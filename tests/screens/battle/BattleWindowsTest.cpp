@@ -178,28 +178,28 @@ TEST_F(BattleWindowsTest, AnAreaPopupForNoKnownPositionClosesAtItsButtonAndTheCh
     EXPECT_EQ(BattleManager::m_PlayState, PlayState::Play);
 }
 
-TEST_F(BattleWindowsTest, GoldTipsAppearOneATenthOfASecondAndGoAway) {
+// Kills that come close together would pile their tips up unreadably over the purse: their gold rises as one sum.
+TEST_F(BattleWindowsTest, GoldGainedCloseTogetherRisesAsOneTipAndGoesAway) {
     auto hud = Open<battle_main_wnd>();
     SceneObject& original = In(hud, "txtAddMoney");
     SceneObject* parent = original.Parent();
-    const auto copies = [&] {
-        return std::ranges::count_if(parent->Children(), [&](const auto& child) {
-            return child.get() != &original && child->Name() == "txtAddMoney";
-        });
+    const auto tips = [&] {
+        std::vector<std::string> texts;
+        for (const auto& child : parent->Children())
+            if (child.get() != &original && child->Name() == "txtAddMoney" && child->IsActive())
+                texts.push_back(child->GetComponent<Text>()->GetText());
+        return texts;
     };
-    const auto shown = [&] {
-        return std::ranges::count_if(parent->Children(), [&](const auto& child) {
-            return child.get() != &original && child->Name() == "txtAddMoney" && child->IsActive();
-        });
-    };
-    for (int tip = 0; tip < 10; ++tip)
+    for (int kill = 0; kill < 10; ++kill)
         RenderAPI::GRenderEvent().OnGainCoinTip(1500);
-    EXPECT_EQ(copies(), 10);
+    EXPECT_THAT(tips(), testing::IsEmpty());
     Wait(0.45);
-    EXPECT_GE(shown(), 3);
-    EXPECT_LE(shown(), 5);
+    EXPECT_THAT(tips(), testing::ElementsAre("+15.00K"));
+    RenderAPI::GRenderEvent().OnGainCoinTip(700);
+    Wait(0.4);
+    EXPECT_THAT(tips(), testing::ElementsAre("+15.00K", "+700"));
     Wait(3);
-    EXPECT_EQ(copies(), 0);
+    EXPECT_THAT(tips(), testing::IsEmpty());
 }
 
 } // namespace
