@@ -20,22 +20,6 @@ namespace {
 
 constexpr int kSuppliesSection = 3;
 
-// A new save, launched and past the login, with the tutorial or without.
-struct NewGame {
-    explicit NewGame(bool tutorial) : driver(Options(data, tutorial)), script(driver, out) { script.RunLine("enter"); }
-
-    static DriverOptions Options(const TempFolder& data, bool tutorial) {
-        DriverOptions options = WithoutTutorial(data);
-        options.game.tutorial = tutorial;
-        return options;
-    }
-
-    TempFolder data;
-    Driver driver;
-    std::ostringstream out;
-    Script script;
-};
-
 const Save_BattleData& Battle() {
     return BattleManager::GetBattle()->GetBattleData();
 }
