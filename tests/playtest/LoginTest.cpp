@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Text.h"
 #include "playtest/Script.h"
 #include "support/Paths.h"
 #include "support/TestWebServer.h"
@@ -106,6 +107,24 @@ TEST_F(LoginTest, TheRestrictionTextDecidesWhoIsLetInWithoutTheButton) {
             const bool known = test.restriction.find('|') != std::string_view::npos;
             EXPECT_EQ(notice && notice->IsActiveInScene(), known) << test.restriction;
         }
+    }
+}
+
+// The build stamp is written the Chinese way; the title screen shows it, and the version that the last save stored,
+// as a date that every language reads.
+TEST_F(LoginTest, TheVersionLabelsShowTheBuildStampAsADate) {
+    Play("enter\nwait 40");
+    const auto driver = Launch();
+    std::ostringstream out;
+    std::istringstream in{"until login_wnd\nwait 2\n"};
+    const Status run = Script(*driver, out).RunAll(in);
+    ASSERT_TRUE(run) << run.Error();
+    for (const std::string_view label : {"txtLocalVersion", "txtBuildVersion"}) {
+        const SceneObject* object =
+            Scene::Find(Format("GlobalUI/GlobalCanvas/Popup/login_wnd/WindowContent/{0}", label));
+        const Text* text = object ? object->GetComponent<Text>() : nullptr;
+        ASSERT_TRUE(text) << label;
+        EXPECT_TRUE(text->GetText().ends_with(" 2020-08-19 15:33:11")) << text->GetText();
     }
 }
 

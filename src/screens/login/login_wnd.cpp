@@ -35,9 +35,31 @@
 #include "ui/windows/UIManager.h"
 
 #include <climits>
+#include <cstdio>
 
 namespace spire {
 namespace {
+
+// The build stamp is written the Chinese way, "2020年8月19日15:33:11"; every language reads it as "2020-08-19
+// 15:33:11". Any other text, such as the "0" of a first launch, stays as it is.
+std::string StampText(std::string_view stamp) {
+    std::vector<int> numbers;
+    bool inNumber = false;
+    for (const char c : stamp) {
+        if (c >= '0' && c <= '9') {
+            if (!inNumber)
+                numbers.push_back(0);
+            numbers.back() = numbers.back() * 10 + (c - '0');
+        }
+        inNumber = c >= '0' && c <= '9';
+    }
+    if (numbers.size() != 6 || stamp.find("年") == std::string_view::npos)
+        return std::string(stamp);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", numbers[0] % 10000, numbers[1] % 100,
+                  numbers[2] % 100, numbers[3] % 100, numbers[4] % 100, numbers[5] % 100);
+    return text;
+}
 
 const RegisterWindow<login_wnd, v_login_wnd> s_Window;
 
@@ -124,8 +146,9 @@ void login_wnd::OnDestroy() {
 void login_wnd::Continue() {
     AudioManager::GetInstance().Play2D(LoginSounds::kTitleTheme);
     RenderAPI::SetTextLan(m_View.m_txtLocalVersion.Get(), TextId::kLocalVersion,
-                          Preferences::GetString(Save_AppVersion::kPreferenceKey, "0"));
-    RenderAPI::SetTextLan(m_View.m_txtBuildVersion.Get(), TextId::kBuildVersion, Save_AppVersion::m_BuildVersion);
+                          StampText(Preferences::GetString(Save_AppVersion::kPreferenceKey, "0")));
+    RenderAPI::SetTextLan(m_View.m_txtBuildVersion.Get(), TextId::kBuildVersion,
+                          StampText(Save_AppVersion::m_BuildVersion));
 
     const t_globalBean* host = Global::kRestrictionHost.FindRow();
     if (!host || host->t_string.empty()) {
