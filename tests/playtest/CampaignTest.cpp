@@ -1,9 +1,9 @@
 #include "battle/driver/BattleManager.h"
 #include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_mapBean.h"
-#include "meta/stages/EliteProgress.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "meta/stages/EliteProgress.h"
 #include "playtest/Options.h"
 #include "playtest/Script.h"
 
