@@ -1,6 +1,8 @@
 #include "battle/driver/BattleManager.h"
 #include "config/rows/t_elitelevelBean.h"
 #include "config/rows/t_mapBean.h"
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "meta/stages/EliteProgress.h"
 #include "playtest/Options.h"
 #include "playtest/Script.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -35,6 +38,21 @@ constexpr int kBossEvery = 5;
 constexpr int kIdleLosesBy = 8;
 // Days of five tickets within which the bot wins every elite stage, with a loss on each of its days to spare.
 constexpr int kMostDays = 8;
+// How much more the process may hold in RAM at the last stage's first result than at the first's, in megabytes: each
+// map that comes keeps about 5 MB of its own, and the board grows. On one map, from its first stage on, memory holds
+// still; what a stage left behind would add up over a map's stages.
+constexpr double kMostCampaignGrowth = 48;
+constexpr double kMostGrowthOnOneMap = 4;
+
+// The first of the stages on the map of the last stage, while the tables are loaded.
+int FirstStageOfLastMap() {
+    const std::vector<int>& stages = t_mapBeanHF::GetKeys();
+    const int map = t_mapBeanHF::GetConfig(stages.back())->t_abname;
+    auto first = stages.rbegin();
+    while (std::next(first) != stages.rend() && t_mapBeanHF::GetConfig(*std::next(first))->t_abname == map)
+        ++first;
+    return *first;
+}
 
 // A new player follows the tutorial and plays the whole campaign by touch alone, then the elite stages a day's tickets
 // at a time, coming back each day; the game logs no error on the way, and the pace holds where the content promises it.
@@ -48,6 +66,7 @@ TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
     // Elite stage by elite stage, the tries won over all days, and what each day's tries there took.
     std::map<int, int> eliteWins;
     std::map<int, std::vector<Curve::Stage>> elites;
+    int lastMapFrom = 0;
     bool allDone = false;
     for (int day = 0; !allDone; ++day) {
         ASSERT_LT(day, kMostDays) << "the elite stages never end";
@@ -57,8 +76,10 @@ TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
         if (day == 0)
             script.RunLine("bot all");
         script.RunLine("bot elites");
-        if (day == 0)
+        if (day == 0) {
             campaign = script.GetCurve();
+            lastMapFrom = FirstStageOfLastMap();
+        }
         for (const auto& [stage, record] : script.GetCurve().Elite()) {
             eliteWins[stage] += record.tries - record.losses;
             elites[stage].push_back(record);
@@ -103,6 +124,18 @@ TEST(CampaignTest, ANewSavePlaysEveryNormalAndEliteStageToItsEnd) {
     EXPECT_EQ(firstLoss->first % kBossEvery, 0) << "the first loss, on stage " << firstLoss->first << ", is no boss";
     EXPECT_GE(firstLoss->first, kFirstWallFrom);
     EXPECT_LE(firstLoss->first, kFirstWallTo);
+
+    // Memory stays flat over the campaign. The sanitizers keep freed memory back on purpose, so there it only shows.
+    const auto& [lastStage, last] = *campaign.Normal().rbegin();
+    const auto& [firstStage, first] = *campaign.Normal().begin();
+    const Curve::Stage& lastMap = campaign.Normal().at(lastMapFrom);
+    for (const auto& [stage, record] : {std::pair(firstStage, first), {lastMapFrom, lastMap}, {lastStage, last}})
+        std::cout << Format("memory at the first result of stage {0}: {1} MB, {2} objects\n", stage,
+                            ToFixedText(record.residentMegabytes, 1), record.liveObjects);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LE(last.residentMegabytes, first.residentMegabytes + kMostCampaignGrowth);
+    EXPECT_LE(last.residentMegabytes, lastMap.residentMegabytes + kMostGrowthOnOneMap) << "since stage " << lastMapFrom;
+#endif
 }
 
 // The lessons alone do not carry a player through the first map: one who follows them and then builds nothing loses

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -12,6 +14,15 @@ std::atomic<int64_t> s_Count{0};
 
 int64_t spire::Allocations::Count() {
     return s_Count.load(std::memory_order_relaxed);
+}
+
+double spire::Allocations::ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
 }
 
 // The sanitizers keep the allocator to themselves, and tell memory of one kind freed as another apart; there nothing

@@ -1,4 +1,4 @@
-// Counts what the program allocates, so that a frame's share can be measured.
+// Counts what the program allocates, so that a frame's share can be measured, and what it holds.
 #pragma once
 
 #include <cstdint>
@@ -7,5 +7,7 @@ namespace spire::Allocations {
 
 // Since the program started, on every thread; 0 in a build with sanitizers.
 int64_t Count();
+// The memory of the process in RAM, in megabytes.
+double ResidentMegabytes();
 
 } // namespace spire::Allocations

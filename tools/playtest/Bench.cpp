@@ -19,7 +19,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 namespace spire {
 namespace {
@@ -41,15 +40,6 @@ double Quantile(std::vector<double> values, double share) {
     const auto at = values.begin() + static_cast<ptrdiff_t>(share * static_cast<double>(values.size() - 1));
     std::ranges::nth_element(values, at);
     return *at;
-}
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
 }
 
 // Every position usable and filled, the purse full and double speed on for good.
@@ -170,7 +160,7 @@ Status RunBench(Script& script, std::ostream& out) {
     const double low = MeasureFrames(driver, Graphics::kLowQuality);
     Graphics::SetQualityLevel(quality);
     const Logic logic = MeasureLogic(driver, kMonsters, kLogicFrames);
-    const double rss = ResidentMegabytes();
+    const double rss = Allocations::ResidentMegabytes();
     if (const char* shot = std::getenv("SPIREFOLD_BENCH_SHOT"))
         driver.Shot(shot);
     const Logic tenfold = MeasureLogic(driver, 10 * kMonsters, kLogicFrames / 3);

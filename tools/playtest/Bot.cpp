@@ -16,6 +16,7 @@
 #include "growth/TowerGrowUpManager.h"
 #include "meta/stages/EliteProgress.h"
 #include "player/BagManager.h"
+#include "playtest/Allocations.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "screens/tutorial/GuideManager.h"
@@ -1154,6 +1155,10 @@ int LastStage() {
 
 void Curve::Record(bool elite, int stage, double now, bool won, double battle) {
     Stage& record = (elite ? m_Elite : m_Normal)[stage];
+    if (record.tries == 0) {
+        record.residentMegabytes = Allocations::ResidentMegabytes();
+        record.liveObjects = Object::LiveCount();
+    }
     record.seconds += std::max(now - m_Last, 0.0);
     if (won)
         record.shortestWin = record.tries > record.losses ? std::min(record.shortestWin, battle) : battle;

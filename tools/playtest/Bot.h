@@ -20,6 +20,9 @@ public:
         // The battle's own seconds of the shortest won try and of the longest try, won or lost.
         double shortestWin = 0;
         double longestTry = 0;
+        // At its first result: the memory of the process in RAM, and the scene objects and components alive.
+        double residentMegabytes = 0;
+        size_t liveObjects = 0;
     };
 
     // A result on the screen at game time `now`, for the stage that was fought since the result before; `battle`

@@ -1,6 +1,7 @@
 #include "playtest/Gallery.h"
 
 #include "battle/award/BattleAward.h"
+#include "battle/driver/BattleManager.h"
 #include "config/Items.h"
 #include "config/TextId.h"
 #include "config/rows/t_boxBean.h"
@@ -9,8 +10,10 @@
 #include "config/rows/t_monsterBean.h"
 #include "config/rows/t_shop.h"
 #include "config/rows/t_towerBean.h"
+#include "engine/Engine.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "framework/save/save_all.h"
+#include "playtest/Allocations.h"
 #include "playtest/Script.h"
 #include "screens/meta/rewards/reward_wnd.h"
 #include "ui/common/dialog_wnd.h"
@@ -47,6 +51,13 @@ constexpr std::string_view kLeftOut[] = {"tip_wnd", "login_wnd", "battle_skill_e
 // button; they are looked at there.
 constexpr std::string_view kFrame = "full_window_wnd";
 constexpr std::string_view kInFrame[] = {"tower_growup_wnd", "stage_select_wnd", "elite_stage_select_wnd"};
+// What a run of openings may leave behind: a pool that grew by a few, and what the allocator keeps of the memory freed
+// (about 2 MB, after 500 openings as after 2,000). A window that left one object or ten kilobytes each time would pass
+// these many times over.
+constexpr double kMostGrowthMegabytes = 8;
+constexpr size_t kMostGrowthObjects = 16;
+// A closed window is kept this long, in seconds, for a quick return.
+constexpr double kWindowKept = 2;
 
 // What the game hands a window that shows one thing: the first of its table, so that its picture is the one a player
 // sees. The rest open without parameters.
@@ -268,12 +279,9 @@ std::vector<std::string> Inspect(SceneObject& window, const Rect& screen, std::s
     return faults;
 }
 
-} // namespace
-
-Status RunGallery(Script& script, const std::string& folder) {
-    Files::MakeFolders(folder).OrThrow();
+// Enters the game with the holdings of a player some hours in.
+void EnterWellUnderWay(Script& script) {
     script.RunLine("enter");
-    // Holdings of a player some hours in.
     for (const auto& [item, count] : {std::pair(ItemId::kDiamonds, 4860),
                                       {ItemId::kSupplies, 32000},
                                       {ItemId::kMedals, 240},
@@ -281,7 +289,64 @@ Status RunGallery(Script& script, const std::string& folder) {
                                       {ItemId::kBuildPositionMaterial, 9}})
         script.RunLine(Format("send AddItem {0} {1}", item, count));
     script.RunLine("wait 1");
+}
 
+// The classes that can be opened on their own.
+std::vector<std::string_view> OpenableClasses() {
+    std::vector<std::string_view> names;
+    for (const std::string_view name : UIManager::RegisteredClasses()) {
+        if (std::ranges::find(kLeftOut, name) == std::end(kLeftOut))
+            names.push_back(name);
+    }
+    return names;
+}
+
+// Opens a window, and waits until it is shown; null, noting why, if it is not.
+WindowPtr Open(Script& script, std::string_view name, const WindowPtr& parent, std::vector<std::string>& faults) {
+    const WindowPtr window = UIManager::OpenWindow(name, parent, ParamsOf(name));
+    if (!window) {
+        faults.push_back(Format("{0}: cannot be opened", name));
+        return nullptr;
+    }
+    try {
+        script.GetDriver().WaitUntil([&] { return window->IsShown(); }, kLongestOpening, Format("{0}", name));
+    } catch (const Failure& failure) {
+        faults.push_back(Format("{0}: {1}", name, failure.what()));
+        UIManager::CloseWindow(window);
+        return nullptr;
+    }
+    if (const auto box = std::dynamic_pointer_cast<dialog_wnd>(window))
+        box->ShowDialog(RenderAPI::GetTextByLanId(TextId::kRestartQuestion),
+                        std::vector{RenderAPI::GetTextByLanId(TextId::kRestartKeep),
+                                    RenderAPI::GetTextByLanId(TextId::kRestartConfirm)},
+                        nullptr);
+    return window;
+}
+
+// A window as the game shows it, inside the frame where it needs one: the frame, or null, and the window, or null.
+std::pair<WindowPtr, WindowPtr> OpenAsShown(Script& script, std::string_view name, std::vector<std::string>& faults) {
+    WindowPtr frame;
+    if (std::ranges::find(kInFrame, name) != std::end(kInFrame) && !(frame = Open(script, kFrame, nullptr, faults)))
+        return {};
+    WindowPtr window = Open(script, name, frame, faults);
+    if (!window && frame) {
+        UIManager::CloseWindow(frame);
+        frame = nullptr;
+    }
+    return {frame, window};
+}
+
+Status Faults(const std::vector<std::string>& faults) {
+    if (faults.empty())
+        return {};
+    return Failure("{0} faults:\n  {1}", faults.size(), Join(faults, "\n  "));
+}
+
+} // namespace
+
+Status RunGallery(Script& script, const std::string& folder) {
+    Files::MakeFolders(folder).OrThrow();
+    EnterWellUnderWay(script);
     const Rect screen = ScreenRect();
     // The battle's HUD: the windows that stand open together on the map. Each part's picture shows it alone there.
     std::vector<std::string_view> hud;
@@ -304,41 +369,14 @@ Status RunGallery(Script& script, const std::string& folder) {
         return hidden;
     };
     std::vector<std::string> faults;
-    for (const std::string_view name : UIManager::RegisteredClasses()) {
+    for (const std::string_view name : OpenableClasses()) {
         // The frame alone is an empty backdrop: it is looked at with what it shows.
-        if (std::ranges::find(kLeftOut, name) != std::end(kLeftOut) || name == kFrame)
+        if (name == kFrame)
             continue;
         const size_t errorsBefore = script.GetDriver().Errors().size();
-        // Opens a window, and waits until it is shown; null, noting why, if it is not.
-        const auto open = [&](std::string_view opened, const WindowPtr& parent) -> WindowPtr {
-            const WindowPtr window = UIManager::OpenWindow(opened, parent, ParamsOf(opened));
-            if (!window) {
-                faults.push_back(Format("{0}: cannot be opened", opened));
-                return nullptr;
-            }
-            try {
-                script.GetDriver().WaitUntil([&] { return window->IsShown(); }, kLongestOpening, Format("{0}", opened));
-            } catch (const Failure& failure) {
-                faults.push_back(Format("{0}: {1}", opened, failure.what()));
-                UIManager::CloseWindow(window);
-                return nullptr;
-            }
-            if (const auto box = std::dynamic_pointer_cast<dialog_wnd>(window))
-                box->ShowDialog(RenderAPI::GetTextByLanId(TextId::kRestartQuestion),
-                                std::vector{RenderAPI::GetTextByLanId(TextId::kRestartKeep),
-                                            RenderAPI::GetTextByLanId(TextId::kRestartConfirm)},
-                                nullptr);
-            return window;
-        };
-        WindowPtr frame;
-        if (std::ranges::find(kInFrame, name) != std::end(kInFrame) && !(frame = open(kFrame, nullptr)))
+        const auto [frame, window] = OpenAsShown(script, name, faults);
+        if (!window)
             continue;
-        const WindowPtr window = open(name, frame);
-        if (!window) {
-            if (frame)
-                UIManager::CloseWindow(frame);
-            continue;
-        }
         const auto later = std::ranges::find(kLater, name, &std::pair<std::string_view, double>::first);
         script.GetDriver().Wait(later == std::end(kLater) ? kEntrance : later->second);
         const std::vector<SceneObject*> hidden = showAlone(name);
@@ -354,9 +392,50 @@ Status RunGallery(Script& script, const std::string& folder) {
         UIManager::CloseWindow(frame ? frame : window);
         script.GetDriver().Wait(1);
     }
-    if (faults.empty())
-        return {};
-    return Failure("{0} faults:\n  {1}", faults.size(), Join(faults, "\n  "));
+    return Faults(faults);
+}
+
+Status RunWindowCycle(Script& script, int openings, std::ostream& out) {
+    EnterWellUnderWay(script);
+    // The windows that stand on the battle's screen for good are left out: the game never opens a second of them.
+    std::vector<std::string_view> names = OpenableClasses();
+    std::erase_if(names, [](std::string_view name) { return !UIManager::GetWindow(name).empty(); });
+    std::vector<std::string> faults;
+    // The battle behind stands still, so that its monsters come and go no more; closing a window may set it going.
+    BattleManager::Pause();
+    // Each shown and drawn, as a player would see it, then closed and gone.
+    const auto openAndClose = [&](std::string_view name) {
+        const auto [frame, window] = OpenAsShown(script, name, faults);
+        if (!window)
+            return;
+        Engine::Current().Draw();
+        UIManager::CloseWindow(frame ? frame : window);
+        BattleManager::Pause();
+        script.GetDriver().Wait(kEntrance);
+    };
+    // What the first opening of each loads, its pictures, texts and templates, is kept on purpose.
+    for (const std::string_view name : names)
+        openAndClose(name);
+    script.GetDriver().Wait(kWindowKept);
+    const double rssBefore = Allocations::ResidentMegabytes();
+    const size_t objectsBefore = Object::LiveCount();
+    for (int i = 0; i < openings && faults.empty(); ++i)
+        openAndClose(names[static_cast<size_t>(i) % names.size()]);
+    script.GetDriver().Wait(kWindowKept);
+    const double rss = Allocations::ResidentMegabytes();
+    const size_t objects = Object::LiveCount();
+    out << Json::Record({{"openings", openings},
+                         {"rss_mb_before", rssBefore},
+                         {"rss_mb_after", rss},
+                         {"objects_before", static_cast<int64_t>(objectsBefore)},
+                         {"objects_after", static_cast<int64_t>(objects)}})
+               .ToText()
+        << std::endl;
+    if (rss > rssBefore + kMostGrowthMegabytes)
+        faults.push_back(Format("resident memory grew from {0} to {1} MB", rssBefore, rss));
+    if (objects > objectsBefore + kMostGrowthObjects)
+        faults.push_back(Format("live objects grew from {0} to {1}", objectsBefore, objects));
+    return Faults(faults);
 }
 
 } // namespace spire

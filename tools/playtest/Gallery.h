@@ -3,6 +3,7 @@
 
 #include "engine/core/Result.h"
 
+#include <ostream>
 #include <string>
 
 namespace spire {
@@ -14,5 +15,10 @@ class Script;
 // that has lost its picture shows a white rectangle, a large panel shows nothing, an error is logged, a control lies
 // off the screen, or two controls partly cover each other.
 Status RunGallery(Script& script, const std::string& folder);
+
+// Enters as the gallery does, opens every window class once, then opens and closes them in turn `openings` times, each
+// drawn once, with the battle behind them paused. Prints one line of JSON with the resident memory and the live scene
+// objects and components before and after the openings, and fails when either grew.
+Status RunWindowCycle(Script& script, int openings, std::ostream& out);
 
 } // namespace spire

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         "mode", mode,
         "\"preview\" starts with an empty scene in place of the game; \"gallery\" takes a picture of "
         "every window into FOLDER, and fails when one of them is faulty; \"bench\" measures the heaviest scene; "
-        "\"monkey\" plays at random and fails when the save goes wrong");
+        "\"monkey\" plays at random and fails when the save goes wrong; \"windows\" opens and closes windows "
+        "--openings times and fails when memory or live objects grow");
     commandLine.Option("FOLDER", folder, "Where \"gallery\" puts its pictures");
     options.game.AddTo(commandLine);
     commandLine.Option("--seed", options.seed, "Of the random numbers");
@@ -37,17 +38,20 @@ int main(int argc, char** argv) {
     commandLine.Option("--minutes", monkey.minutes, "For \"monkey\": game minutes of play", 1);
     commandLine.Option("--from-stage", monkey.fromStage, "For \"monkey\": the stage that the bot plays to first", 0,
                        1000);
+    int openings = 1000;
+    commandLine.Option("--openings", openings, "For \"windows\": how many windows to open and close", 1);
     bool noTutorial = false;
     commandLine.Flag("--no-tutorial", noTutorial, "Play without the tutorial");
 
     return commandLine.Run(argc, argv, [&]() -> Status {
-        if (!mode.empty() && mode != "preview" && mode != "gallery" && mode != "bench" && mode != "monkey")
+        if (!mode.empty() && mode != "preview" && mode != "gallery" && mode != "bench" && mode != "monkey" &&
+            mode != "windows")
             return Failure("there is no mode \"{0}\"", mode);
         if ((mode == "gallery") != !folder.empty())
             return Failure(mode == "gallery" ? "gallery needs a FOLDER" : "only gallery takes a FOLDER");
         options.launch = mode != "preview";
         // The measured scene and the pictures of windows are taken with no lesson over them.
-        options.game.tutorial = !noTutorial && mode != "bench" && mode != "gallery";
+        options.game.tutorial = !noTutorial && mode != "bench" && mode != "gallery" && mode != "windows";
         if (language)
             options.game.language = static_cast<int>(*language);
         options.game.webServer = webServer;
@@ -62,6 +66,8 @@ int main(int argc, char** argv) {
         Script script(driver, std::cout);
         if (mode == "bench")
             return RunBench(script, std::cout);
+        if (mode == "windows")
+            return RunWindowCycle(script, openings, std::cout);
         return mode == "gallery" ? RunGallery(script, folder) : script.RunAll(std::cin);
     });
 }

@@ -24,6 +24,8 @@ public:
 
     ObjectId Id() const { return m_Id; }
     static bool IsAlive(ObjectId id) { return id.generation != 0 && s_Generations[id.slot] == id.generation; }
+    // Scene objects and components made and not yet destroyed, those that loaded templates hold included.
+    static size_t LiveCount() { return s_Generations.size() - s_FreeSlots.size(); }
 
 protected:
     Object();

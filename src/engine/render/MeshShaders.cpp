@@ -4,7 +4,30 @@
 
 namespace spire {
 
-const char* const kMeshVertexShader = R"(
+namespace {
+
+// How a surface is lit. The pass VERTEX_LIGHT works it out at the corners of the triangles and blends it across them,
+// which on a software rasteriser makes a pixel much cheaper. A flat face comes out the same either way, since its
+// normal, the sun and the eye are the same all over it.
+const std::string kLight = R"(
+uniform vec3 uToSun, uToEye, uHalfway, uSunColor, uSkyColor, uGroundColor;
+
+// Of the sky and the ground, and of the sun as far as `sun` reaches.
+vec3 Light(vec3 normal, float sun, float sky) {
+    vec3 light = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5) * sky;
+    return light + uSunColor * sun * clamp(dot(normal, uToSun) * 1.1 + 0.1, 0.0, 1.0);
+}
+
+// The highlight and the rim, which take a glossy surface towards white.
+float Shine(vec3 normal, float sun) {
+    float edge = 1.0 - max(dot(normal, uToEye), 0.0);
+    return smoothstep(0.93, 0.995, dot(normal, uHalfway)) * 0.5 * sun + edge * edge * edge * 0.4;
+}
+)";
+
+} // namespace
+
+const std::string kMeshVertexShader = kLight + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -18,12 +41,16 @@ out vec3 vWorld;
 out vec4 vNormalGloss;
 out vec4 vColor;
 out vec3 vUvGlow;
+// The colour lit, for VERTEX_LIGHT. Unread, it costs nothing.
+out vec3 vLit;
 
 void main() {
     vWorld = vec4(aPosition, 1) * aWorld;
     vNormalGloss = vec4(normalize(vec4(aNormal, 0) * aWorld), aFinish.x);
     vColor = aColor * aTint;
     vUvGlow = vec3(aUv * _MainTex_ST.xy + _MainTex_ST.zw, aFinish.y);
+    vLit = vColor.rgb * mix(Light(vNormalGloss.xyz, 1.0, 1.0), vec3(1), vUvGlow.z);
+    vLit = mix(vLit, vec3(1), Shine(vNormalGloss.xyz, 1.0) * vNormalGloss.w);
     gl_Position = uViewProjection * vec4(vWorld, 1);
 }
 )";
@@ -36,6 +63,7 @@ in vec3 vWorld;
 in vec4 vNormalGloss;
 in vec4 vColor;
 in vec3 vUvGlow;
+in vec3 vLit;
 out vec4 oColor;
 uniform float _MinX, _MinY, _MaxX, _MaxY;
 
@@ -47,8 +75,7 @@ void Clip() {
 }
 )";
 
-const std::string kLitFragment = kFragmentStart + R"(
-uniform vec3 uToSun, uToEye, uHalfway, uSunColor, uSkyColor, uGroundColor;
+const std::string kLitFragment = kFragmentStart + kLight + R"(
 
 #ifdef SCENERY
 uniform highp sampler2DShadow uSunDepth, uSkyDepth;
@@ -73,18 +100,18 @@ float Reach(highp sampler2DShadow depth, mat4 matrix, vec3 point, float radius, 
 
 void main() {
     Clip();
+#ifdef VERTEX_LIGHT
+    vec3 color = vLit;
+#else
     vec3 normal = normalize(vNormalGloss.xyz);
     float sun = 1.0, sky = 1.0;
 #ifdef SCENERY
     sun = Reach(uSunDepth, uSunMatrix, vWorld + normal * 0.04, 0.09, 0.8);
     sky = mix(0.62, 1.0, Reach(uSkyDepth, uSkyMatrix, vWorld + normal * vec3(0.3, 0.03, 0.3), 0.45, 0.4));
 #endif
-    vec3 light = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5) * sky;
-    light += uSunColor * sun * clamp(dot(normal, uToSun) * 1.1 + 0.1, 0.0, 1.0);
-    float edge = 1.0 - max(dot(normal, uToEye), 0.0);
-    float shine = smoothstep(0.93, 0.995, dot(normal, uHalfway)) * 0.5 * sun + edge * edge * edge * 0.4;
-    vec3 color = vColor.rgb * mix(light, vec3(1), vUvGlow.z);
-    color = mix(color, vec3(1), shine * vNormalGloss.w);
+    vec3 color = vColor.rgb * mix(Light(normal, sun, sky), vec3(1), vUvGlow.z);
+    color = mix(color, vec3(1), Shine(normal, sun) * vNormalGloss.w);
+#endif
 #ifdef SCENERY
     // Alpha tells the shadows of moving things where there is sunlight left to take away.
     oColor = vec4(color, sun * (1.0 - vUvGlow.z));

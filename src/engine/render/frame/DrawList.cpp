@@ -4,8 +4,8 @@
 
 namespace spire {
 
-void Batch::Draw(const View& view, MeshDetail detail) const {
-    if (const Program* program = material->Use()) {
+void Batch::Draw(const View& view, MeshDetail detail, std::string_view pass) const {
+    if (const Program* program = material->Use(pass)) {
         view.Apply(*program);
         mesh->Draw(detail, instances);
     }

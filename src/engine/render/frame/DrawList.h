@@ -24,7 +24,8 @@ struct Batch {
 
     bool IsOpaque() const { return material->State().blend == BlendMode::Opaque; }
     void Add(const Mat4& world, Color color) { instances.emplace_back(world, IsOpaque() ? color.WithAlpha(1) : color); }
-    void Draw(const View& view, MeshDetail detail) const;
+    // With the material's program for that pass.
+    void Draw(const View& view, MeshDetail detail, std::string_view pass = "") const;
 };
 
 using Batches = std::span<const Batch>;

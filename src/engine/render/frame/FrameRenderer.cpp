@@ -47,9 +47,9 @@ void ClearDisplay(Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void DrawBatches(const View& view, Batches batches, MeshDetail detail) {
+void DrawBatches(const View& view, Batches batches, MeshDetail detail, std::string_view pass = "") {
     for (const Batch& batch : batches)
-        batch.Draw(view, detail);
+        batch.Draw(view, detail, pass);
 }
 
 void DrawOverlay(Overlay* overlay, int sortingOrder) {
@@ -111,7 +111,8 @@ void FrameRenderer::DrawWorld(const View& view, Color background) {
     m_Layer.Begin(LayerSize());
     m_Layer.CopyDepth(m_Scenery.Depth());
     RenderTarget::ClearColor(kClear);
-    DrawBatches(view, m_List.Movers(), m_HighQuality ? MeshDetail::Fine : MeshDetail::Coarse);
+    // What moves is small on the screen, and mostly of flat faces, which light alike at their corners and inside.
+    DrawBatches(view, m_List.Movers(), m_HighQuality ? MeshDetail::Fine : MeshDetail::Coarse, "VERTEX_LIGHT");
 
     BeginWindow();
     m_Scenery.Picture().BindColor(0, false);
