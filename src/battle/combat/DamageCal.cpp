@@ -8,7 +8,6 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
 #include "framework/timers/CounterManager.h"
-#include "framework/util/NumberExtension.h"
 #include "ui/facade/RenderAPI.h"
 
 #include <algorithm>
@@ -73,7 +72,7 @@ void DamageCal::Cal(double hit, Monster* defender, int attackType, bool isBJ) {
     defender->SetHp(std::clamp(defender->GetHp() - hit, 0.0, defender->GetMaxHp()));
     defender->UpdateBlood();
     if (m_ShowHurtNumber)
-        defender->ShowNumber(NumberExtension::ToLargeNum(hit), HurtColor(isBJ ? kCritical : attackType));
+        defender->ShowNumber(hit, HurtColor(isBJ ? kCritical : attackType));
     RenderEvent& events = RenderAPI::GRenderEvent();
     events.OnMonsterHurt(defender->GetId(), hit, attackType);
     if (defender->GetHp() != 0)

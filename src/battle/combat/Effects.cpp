@@ -4,6 +4,7 @@
 #include "assets/sound/AudioManager.h"
 #include "battle/driver/BattleManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Camera.h"
@@ -12,7 +13,10 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/util/NumberExtension.h"
 #include "framework/util/Tool.h"
+
+#include <algorithm>
 
 namespace spire {
 namespace {
@@ -29,6 +33,68 @@ Camera* MapCamera() {
     if (SceneObject* camera = Scene::Find(kCameraPath))
         return camera->GetComponent<Camera>();
     return Camera::Main();
+}
+
+// Hits on one monster that come this soon after the first of its number, in its colour, rise as one sum.
+constexpr float kMergeSeconds = 0.4f;
+// A number that takes a hit swells by this much, and is back in this time.
+constexpr float kSwell = 0.3f;
+constexpr float kSwellSeconds = 0.15f;
+// At most so many numbers stand at once; the oldest gives way to a new one.
+constexpr size_t kMostNumbers = 18;
+// A new number rises a line higher at a time, up to so many lines, until it stands clear of the others; raised, it
+// rises this much less of its way.
+constexpr int kLanes = 3;
+constexpr float kRaisedRiseCut = 0.6f;
+
+// The numbers that are rising, the oldest first.
+std::vector<Handle<HurtNumber>> s_Standing;
+const ResetAfterRun s_ResetStanding([] { s_Standing.clear(); });
+
+// Numbers closer than this, as a share of their size, touch: their outlines and a swell reach beyond the glyphs.
+constexpr float kRoom = 1.15f;
+
+bool Overlap(const HurtNumber::Footprint& a, const HurtNumber::Footprint& b) {
+    const Vec2 apart = glm::abs(a.centre - b.centre);
+    return apart.x < (a.half.x + b.half.x) * kRoom && apart.y < (a.half.y + b.half.y) * kRoom;
+}
+
+// Raises a number that has just begun to play by whole lines, so that where it comes to rest it covers none of the
+// others. Where every line is taken, it takes the line where it covers the fewest, and those give way to it: where
+// monsters crowd, the newest hits are the ones to read.
+void StandClear(HurtNumber& number) {
+    const Camera* camera = MapCamera();
+    const Text* text = number.m_txtHurt;
+    if (!camera || !text)
+        return;
+    std::vector<std::pair<HurtNumber*, HurtNumber::Footprint>> others;
+    for (const Handle<HurtNumber>& other : s_Standing) {
+        if (other && other.Get() != &number)
+            if (const auto footprint = other->FootprintOn(*camera))
+                others.emplace_back(other, *footprint);
+    }
+    const float line = text->GetFormat().size * number.m_TargetScale.y;
+    float best = 0;
+    size_t fewest = SIZE_MAX;
+    for (int lane = 0; lane < kLanes && fewest > 0; ++lane) {
+        const std::optional<HurtNumber::Footprint> own = number.FootprintOn(*camera, lane * line);
+        if (!own)
+            return;
+        const auto covered = static_cast<size_t>(
+            std::ranges::count_if(others, [&](const auto& other) { return Overlap(*own, other.second); }));
+        if (covered < fewest) {
+            fewest = covered;
+            best = lane * line;
+        }
+    }
+    number.Raise(best);
+    if (fewest == 0)
+        return;
+    const HurtNumber::Footprint own = *number.FootprintOn(*camera);
+    for (const auto& [other, footprint] : others) {
+        if (Overlap(own, footprint))
+            other->Finish();
+    }
 }
 
 } // namespace
@@ -197,10 +263,35 @@ void HurtNumber::Play() {
     m_StartScale = startScale + s * m_ScaleOffset * 0.5f;
     m_IsPlay = true;
     m_UseTime = 0;
+    m_Swell = 0;
     if (Text* text = m_txtHurt) {
         text->GetTransform().SetLocalPosition(m_StartPos);
         text->GetTransform().SetLocalScale(m_StartScale);
     }
+}
+
+void HurtNumber::Raise(float units) {
+    // A raised number rises a shorter way, so that it does not pass over the numbers below it.
+    const float start = units > 0 ? units + (m_TargetPos.y - m_StartPos.y) * kRaisedRiseCut : units;
+    m_StartPos.y += start;
+    m_TargetPos.y += units;
+    if (Text* text = m_txtHurt)
+        text->GetTransform().SetLocalPosition(text->GetTransform().LocalPosition() + Vec3(0, start, 0));
+}
+
+void HurtNumber::Finish() {
+    m_IsPlay = false;
+    if (Text* text = m_txtHurt) {
+        text->GetTransform().SetLocalPosition({});
+        text->GetTransform().SetLocalScale({});
+    }
+}
+
+void HurtNumber::Add(double hit) {
+    m_Damage += hit;
+    m_Swell = 1;
+    if (Text* text = m_txtHurt)
+        text->SetText(NumberExtension::ToLargeNum(m_Damage));
 }
 
 void HurtNumber::Update() {
@@ -209,23 +300,84 @@ void HurtNumber::Update() {
     Text* text = m_txtHurt;
     m_UseTime += Time::Delta();
     if (m_UseTime > m_TotalTime) {
-        m_IsPlay = false;
-        if (text) {
-            text->GetTransform().SetLocalPosition({});
-            text->GetTransform().SetLocalScale({});
-        }
+        Finish();
         return;
     }
     if (!text || m_TotalTime <= 0)
         return;
+    m_Swell = std::max(0.f, m_Swell - Time::Delta() / kSwellSeconds);
     text->GetTransform().SetLocalPosition(Slerp(m_StartPos, m_TargetPos, m_UseTime * 1.5f / m_TotalTime));
-    text->GetTransform().SetLocalScale(Slerp(m_StartScale, m_TargetScale, m_UseTime / m_TotalTime));
+    text->GetTransform().SetLocalScale(Slerp(m_StartScale, m_TargetScale, m_UseTime / m_TotalTime) *
+                                       (1 + kSwell * m_Swell));
+}
+
+std::optional<HurtNumber::Footprint> HurtNumber::FootprintOn(const Camera& camera, float lift) const {
+    Text* text = m_txtHurt;
+    const Transform* canvas = text ? text->GetTransform().Parent() : nullptr;
+    if (!canvas)
+        return std::nullopt;
+    const Vec3 point = m_TargetPos + Vec3(0, lift, 0);
+    const Vec3 rest = camera.WorldToScreenPoint(canvas->ToWorld(point));
+    const Vec3 above = camera.WorldToScreenPoint(canvas->ToWorld(point + Vec3(0, 1, 0)));
+    if (rest.z <= 0)
+        return std::nullopt;
+    // Screen units to one unit of the canvas, there.
+    const float unit = glm::length(Vec2(above) - Vec2(rest));
+    const Vec2 size(text->PreferredWidth() * m_TargetScale.x, text->GetFormat().size * m_TargetScale.y);
+    return Footprint{Vec2(rest), size * 0.5f * unit};
 }
 
 void MonsterHud::Describe(Fields& fields) {
     fields("level", m_txtLevel);
     fields("blood", m_Blood);
     fields("numbers", m_HurtNumbers);
+}
+
+void MonsterHud::ShowNumber(double hit, Color color) {
+    for (const Handle<HurtNumber>& handle : m_HurtNumbers) {
+        HurtNumber* number = handle;
+        if (number && number->IsPlaying() && number->m_UseTime < kMergeSeconds && number->m_txtHurt &&
+            number->m_txtHurt->GetColor() == color) {
+            number->Add(hit);
+            return;
+        }
+    }
+    std::erase_if(s_Standing, [](const Handle<HurtNumber>& number) { return !number || !number->IsPlaying(); });
+    while (s_Standing.size() >= kMostNumbers) {
+        s_Standing.front()->Finish();
+        s_Standing.erase(s_Standing.begin());
+    }
+    HurtNumber* number = FreeNumber();
+    if (!number)
+        return;
+    Text* text = number->m_txtHurt;
+    if (text) {
+        text->SetText(NumberExtension::ToLargeNum(hit));
+        text->SetColor(color);
+    }
+    number->m_Damage = hit;
+    number->Play();
+    StandClear(*number);
+    s_Standing.emplace_back(number);
+}
+
+HurtNumber* MonsterHud::FreeNumber() {
+    for (const Handle<HurtNumber>& candidate : m_HurtNumbers) {
+        if (candidate && !candidate->IsPlaying())
+            return candidate;
+    }
+    const auto first = std::ranges::find_if(m_HurtNumbers, [](const auto& n) { return n.Get() != nullptr; });
+    if (first == m_HurtNumbers.end())
+        return nullptr;
+    SceneObject& original = (*first)->GetObject();
+    SceneObject& copy = Scene::Instantiate(original, original.Parent());
+    copy.GetTransform().SetLocalPosition({});
+    copy.GetTransform().SetLocalRotation({});
+    copy.GetTransform().SetLocalScale(Vec3(1));
+    HurtNumber* number = copy.GetComponent<HurtNumber>();
+    if (number)
+        m_HurtNumbers.emplace_back(number);
+    return number;
 }
 
 void TowerHud::Describe(Fields& fields) {

@@ -8,10 +8,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace spire {
 
+class Camera;
 class Slider;
 class Text;
 class ParticleSystem;
@@ -92,9 +94,21 @@ public:
 class HurtNumber : public Component {
 public:
     void Play();
+    // Raises the whole float by that many units of its canvas, to stand clear of other numbers.
+    void Raise(float units);
     void Update() override;
     void Describe(Fields& fields) override;
     bool IsPlaying() const { return m_IsPlay; }
+    // Ends the float at once.
+    void Finish();
+    // A later hit added to the number: it shows the sum and swells for a moment.
+    void Add(double hit);
+    // Where the text comes to rest, raised by `lift` units of its canvas, and half its width and height there, on the
+    // screen of that camera.
+    struct Footprint {
+        Vec2 centre, half;
+    };
+    std::optional<Footprint> FootprintOn(const Camera& camera, float lift = 0) const;
 
     Handle<Text> m_txtHurt;
     Handle<Transform> m_Target, m_StartTarget;
@@ -102,17 +116,28 @@ public:
     float m_TotalTime = 1;
     float m_UseTime = 0;
     bool m_IsPlay = false;
+    // The damage that it shows, which later hits add to.
+    double m_Damage = 0;
+    // From 1 when a hit is added, down to 0: how far it swells.
+    float m_Swell = 0;
 };
 
 // The label that rides over a monster: its level, its health and its hurt numbers.
 class MonsterHud : public Component {
 public:
     void Describe(Fields& fields) override;
+    // Shows one hit. Where monsters crowd the numbers would pile up unreadably, so a hit on this monster that comes
+    // soon after another of its colour is added to that one's number; a new number rises clear of the others where it
+    // can; and the oldest gives way when too many stand at once.
+    void ShowNumber(double hit, Color color);
 
     Handle<Text> m_txtLevel;
     Handle<Slider> m_Blood;
     // At least one in the template; more are cloned when all are busy.
     std::vector<Handle<HurtNumber>> m_HurtNumbers;
+
+private:
+    HurtNumber* FreeNumber();
 };
 
 // The level label over a tower.

@@ -374,36 +374,9 @@ void Monster::UpdateBlood() {
         m_Hud->m_Blood->SetValue(static_cast<float>(m_Hp / m_MaxHp), false);
 }
 
-void Monster::ShowNumber(const std::string& hit, Color color) {
-    if (!m_Root || !m_Hud)
-        return;
-    MonsterHud& hud = *m_Hud;
-    HurtNumber* number = nullptr;
-    for (const Handle<HurtNumber>& candidate : hud.m_HurtNumbers) {
-        if (candidate && !candidate->IsPlaying()) {
-            number = candidate;
-            break;
-        }
-    }
-    if (!number) {
-        const auto first = std::ranges::find_if(hud.m_HurtNumbers, [](const auto& n) { return n.Get() != nullptr; });
-        if (first == hud.m_HurtNumbers.end())
-            return;
-        SceneObject& original = (*first)->GetObject();
-        SceneObject& copy = Scene::Instantiate(original, original.Parent());
-        copy.GetTransform().SetLocalPosition({});
-        copy.GetTransform().SetLocalRotation({});
-        copy.GetTransform().SetLocalScale(Vec3(1));
-        number = copy.GetComponent<HurtNumber>();
-        if (!number)
-            return;
-        hud.m_HurtNumbers.emplace_back(number);
-    }
-    number->Play();
-    if (number->m_txtHurt) {
-        number->m_txtHurt->SetText(hit);
-        number->m_txtHurt->SetColor(color);
-    }
+void Monster::ShowNumber(double hit, Color color) {
+    if (m_Root && m_Hud)
+        m_Hud->ShowNumber(hit, color);
 }
 
 void Monster::Clear() {

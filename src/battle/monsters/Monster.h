@@ -72,7 +72,7 @@ public:
     void OnBoom(Vec3 pos);
     void UpdateBlood();
     // A hurt number over the monster, when its model and holder are there.
-    void ShowNumber(const std::string& hit, Color color);
+    void ShowNumber(double hit, Color color);
     // A buff of a tower's bullet; a buff of a type it has already only starts its time again.
     void AddBuff(const BuffData& buff_data, const Tower* tower);
     // The freeze roll of a freezing hit.

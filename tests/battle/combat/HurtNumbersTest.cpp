@@ -1,0 +1,125 @@
+#include "battle/combat/Effects.h"
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Text.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace spire {
+namespace {
+
+constexpr Color kRed{1, 0.4f, 0.4f, 1}, kGold{1, 0.8f, 0.2f, 1};
+
+// Monster labels as the shipped one is made, seen by the map's camera.
+class HurtNumbersTest : public EngineTest {
+protected:
+    HurtNumbersTest() {
+        Build(R"(<node name="all_config"><node name="camera_root"><node name="Camera" pos="0 0 -30">
+                   <Camera fieldOfView="24"/></node></node></node>)");
+    }
+
+    static MonsterHud& Hud(float x, float y = 0) {
+        SceneObject& hud = Build(Format(R"(<node pos="{0} {1} 0">
+              <MonsterHud numbers="face/numbers/number_0:HurtNumber"/>
+              <rect name="face" size="120 120" scale="0.011">
+                <Canvas/>
+                <rect name="numbers" size="0" pos="0 18">
+                  <rect name="start" size="0" pos="0 6" scale="0.6"/>
+                  <rect name="end" size="0" pos="0 70" scale="1"/>
+                  <rect name="number_0" size="0">
+                    <HurtNumber text="txt:Text" target="end" startTarget="start" posOffset="26 14 0"
+                                scaleOffset="0.08 0.08 0" totalTime="0.8"/>
+                    <rect name="txt" size="260 60" scale="0"><Text fontSize="46" wrap="false"/></rect>
+                  </rect>
+                </rect>
+              </rect>
+            </node>)",
+                                        x, y));
+        return *hud.GetComponent<MonsterHud>();
+    }
+
+    static std::vector<HurtNumber*> Playing(const MonsterHud& hud) {
+        std::vector<HurtNumber*> playing;
+        for (HurtNumber* number : hud.m_HurtNumbers)
+            if (number && number->IsPlaying())
+                playing.push_back(number);
+        return playing;
+    }
+    static std::string TextOf(const HurtNumber& number) { return number.m_txtHurt->GetText(); }
+    static HurtNumber::Footprint Footprint(const HurtNumber& number) {
+        return number.FootprintOn(*Scene::Find("all_config/camera_root/Camera")->GetComponent<Camera>()).value();
+    }
+};
+
+TEST_F(HurtNumbersTest, HitsOnOneMonsterCloseTogetherInOneColourRiseAsOneSum) {
+    MonsterHud& hud = Hud(0);
+    hud.ShowNumber(1200, kRed);
+    Wait(0.1);
+    hud.ShowNumber(800, kRed);
+    ASSERT_EQ(Playing(hud).size(), 1U);
+    EXPECT_EQ(TextOf(*Playing(hud)[0]), "2.00K");
+    // A critical hit has a colour of its own, and so a number of its own.
+    hud.ShowNumber(5000, kGold);
+    EXPECT_EQ(Playing(hud).size(), 2U);
+    // Later hits begin a new number.
+    Wait(0.35);
+    hud.ShowNumber(30, kRed);
+    std::vector<std::string> texts;
+    for (const HurtNumber* number : Playing(hud))
+        texts.push_back(TextOf(*number));
+    EXPECT_THAT(texts, testing::Contains("30"));
+    EXPECT_THAT(texts, testing::Not(testing::Contains("2.03K")));
+    Wait(1);
+    EXPECT_TRUE(Playing(hud).empty());
+}
+
+// Where monsters crowd, every number that stands covers no other: a new one rises a line or two higher, and when no
+// line is free the older ones under it give way. A number over a monster standing alone is not raised.
+TEST_F(HurtNumbersTest, NumbersOverCrowdedMonstersNeverCoverEachOtherAndALoneOneIsNotRaised) {
+    const auto covers = [](const HurtNumber& a, const HurtNumber& b) {
+        const HurtNumber::Footprint fa = Footprint(a), fb = Footprint(b);
+        return std::abs(fa.centre.x - fb.centre.x) < fa.half.x + fb.half.x &&
+               std::abs(fa.centre.y - fb.centre.y) < fa.half.y + fb.half.y;
+    };
+    std::vector<MonsterHud*> crowd;
+    for (int i = 0; i < 6; ++i)
+        crowd.push_back(&Hud(static_cast<float>(i) * 0.08f));
+    for (int round = 0; round < 3; ++round) {
+        for (MonsterHud* hud : crowd) {
+            hud->ShowNumber(4120 + round * 1000, kRed);
+            Step();
+            std::vector<HurtNumber*> standing;
+            for (MonsterHud* other : crowd)
+                for (HurtNumber* number : Playing(*other))
+                    standing.push_back(number);
+            ASSERT_FALSE(Playing(*hud).empty());
+            for (size_t i = 0; i < standing.size(); ++i) {
+                EXPECT_GT(Footprint(*standing[i]).half.x, 0);
+                for (size_t j = i + 1; j < standing.size(); ++j)
+                    EXPECT_FALSE(covers(*standing[i], *standing[j])) << round << ": " << i << " and " << j;
+            }
+        }
+    }
+    MonsterHud& alone = Hud(6);
+    alone.ShowNumber(990, kRed);
+    // Unraised, the scatter of the template takes the number at most 1.5 x 14 above its end.
+    EXPECT_LE(Playing(alone).at(0)->m_TargetPos.y, 70 + 21.f);
+}
+
+TEST_F(HurtNumbersTest, TheOldestNumberGivesWayWhenEighteenStandAlready) {
+    std::vector<MonsterHud*> huds;
+    for (int i = 0; i < 19; ++i)
+        huds.push_back(&Hud(static_cast<float>(i % 5) * 2 - 4, static_cast<float>(i / 5) * 2 - 3));
+    for (MonsterHud* hud : huds) {
+        hud->ShowNumber(10, kRed);
+        Step();
+    }
+    EXPECT_TRUE(Playing(*huds[0]).empty());
+    for (size_t i = 1; i < huds.size(); ++i)
+        EXPECT_EQ(Playing(*huds[i]).size(), 1U) << i;
+}
+
+} // namespace
+} // namespace spire
