@@ -97,7 +97,7 @@ Rect ScreenRect() {
 std::string PathOf(const SceneObject& object, const SceneObject& root) {
     std::string path = object.Name();
     for (const SceneObject* parent = object.Parent(); parent && parent != &root; parent = parent->Parent())
-        path = parent->Name() + "/" + path;
+        path.insert(0, parent->Name() + '/');
     return path;
 }
 
@@ -214,7 +214,7 @@ Status RunGallery(Script& script, const std::string& folder) {
         const size_t errorsBefore = script.GetDriver().Errors().size();
         // Opens a window, and waits until it is shown; null, noting why, if it is not.
         const auto open = [&](std::string_view opened, const WindowPtr& parent) -> WindowPtr {
-            const WindowPtr window = UIManager::OpenWindow(opened, parent, ParamsOf(opened));
+            WindowPtr window = UIManager::OpenWindow(opened, parent, ParamsOf(opened));
             if (!window) {
                 faults.push_back(Format("{0}: cannot be opened", opened));
                 return nullptr;
