@@ -225,7 +225,7 @@ float TowerGrowUpManager::GetMaxShootRange() {
 }
 
 float TowerGrowUpManager::GetMaxAttackSpeed() {
-    return static_cast<float>(Global::kFullSpeedBar.Int() / 10);
+    return static_cast<float>(Global::kFullSpeedBar.Int()) / 10;
 }
 
 double TowerGrowUpManager::GetAllTowerFight() const {
@@ -243,7 +243,9 @@ std::string TowerGrowUpManager::GetPercentString(int value, int type) {
     const auto kind = static_cast<PiecesEffType>(type);
     if (kind == PiecesEffType::ph伤害延长 || kind == PiecesEffType::bs冰冻时间)
         return ToText(static_cast<float>(value) / 1000);
-    return ToText(static_cast<float>(value * 10 / 100) / 10) + "%";
+    // Ten-thousandths, cut (not rounded) to tenths of a percent.
+    const int tenthsOfAPercent = value / 10;
+    return ToText(static_cast<float>(tenthsOfAPercent) / 10) + "%";
 }
 
 std::string TowerGrowUpManager::GetPiecesDesc(const t_piecesBeanHF& cfg, int upLevel) {

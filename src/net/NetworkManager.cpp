@@ -21,9 +21,10 @@ const ResetAfterRun s_Reset([] {
     NetworkManager::m_bUseBytePool = true;
 });
 
-// Calls a method of the connection if it exists. It is held meanwhile, because a handler may destroy the stack.
+// Calls a method of the connection if it exists. A copy holds it meanwhile, because a handler may destroy the stack.
 template <class Method, class... Arguments>
-auto Call(std::shared_ptr<Net> net, Method method, Arguments&&... arguments) {
+auto Call(std::shared_ptr<Net> net, // NOLINT(performance-unnecessary-value-param)
+          Method method, Arguments&&... arguments) {
     using Answer = std::decay_t<std::invoke_result_t<Method, Net&, Arguments...>>;
     return net ? std::invoke(method, *net, std::forward<Arguments>(arguments)...) : Answer();
 }

@@ -44,7 +44,7 @@ Save_PlayerBaseData& PlayerBaseManager::GetSignData() {
     return SaveManager::Current().m_BaseData;
 }
 
-void PlayerBaseManager::GetUuid(std::function<void(int64_t)> callback) {
+void PlayerBaseManager::GetUuid(const std::function<void(int64_t)>& callback) {
     const int64_t uuid = GetSignData().m_uuid;
     if (uuid <= 0) {
         if (s_Waiting.empty())

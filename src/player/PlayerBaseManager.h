@@ -19,7 +19,7 @@ public:
 
     // Calls back at once with the stored id. When that is 0 or less it calls again with the server's answer, which
     // is 0 on a failure. Act only on ids above 0, and guard the callback.
-    static void GetUuid(std::function<void(int64_t)> callback);
+    static void GetUuid(const std::function<void(int64_t)>& callback);
 
     // Empty until an id has been asked for.
     static std::string GetName() { return GetSignData().m_Name.value_or(""); }

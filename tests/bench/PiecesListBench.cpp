@@ -131,6 +131,7 @@ int RunBenchmarks(int argc, char** argv) {
 
 } // namespace spire
 
-int main(int argc, char** argv) {
+// A failure ends the run with its message, which is all a bench needs.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     return spire::RunBenchmarks(argc, argv);
 }

@@ -35,7 +35,7 @@ protected:
 
     // Notes its own name, the length field and the first field of the body.
     PacketHandler Listener(std::string name) {
-        return [this, name](WfPacket& packet) {
+        return [this, name = std::move(name)](WfPacket& packet) {
             int at = 0;
             const int16_t length = ZBitConverter::ToInt16(packet.GetFrame(), at);
             m_Heard.push_back(Format("{0} {1} {2}", name, length, packet.ReadInt()));

@@ -52,7 +52,8 @@ TEST(MonkeyTest, FindsANegativePurseAPieceOwnedTwiceAndATowerOffItsRecord) {
          }},
     };
     const save_all before = *FromJson<save_all>(ToJson(save));
-    for (const auto& [fault, make] : kFaults) {
+    for (const auto& [name, make] : kFaults) {
+        const std::string_view fault = name;
         save = *FromJson<save_all>(ToJson(before));
         make();
         const std::vector<std::string> faults = FaultsOfSave();

@@ -26,7 +26,7 @@ struct TestWebServer::State {
         const std::lock_guard lock(mutex);
         requests.push_back(request.target);
         if (auto found = replies.find(request.path); found != replies.end()) {
-            const WebReply reply = found->second.front();
+            WebReply reply = found->second.front();
             if (found->second.size() > 1)
                 found->second.erase(found->second.begin());
             return reply;

@@ -18,7 +18,7 @@ std::string Line(const std::string& name, const ShippedFolder::File& file) {
 
 } // namespace
 
-ShippedFolder::ShippedFolder(std::string path) : m_Path(std::filesystem::weakly_canonical(path)) {
+ShippedFolder::ShippedFolder(const std::string& path) : m_Path(std::filesystem::weakly_canonical(path)) {
     if (m_Path.ends_with('/'))
         m_Path.pop_back();
     const auto memory = Files::Read(m_Path + kMemorySuffix);

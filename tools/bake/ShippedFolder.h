@@ -18,7 +18,7 @@ public:
     };
 
     // The memory lies beside the folder, so that the folder holds nothing but what is shipped.
-    explicit ShippedFolder(std::string path);
+    explicit ShippedFolder(const std::string& path);
 
     std::string PathOf(std::string_view file) const;
 

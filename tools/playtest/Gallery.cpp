@@ -123,7 +123,7 @@ Rect ScreenRect() {
 std::string PathOf(const SceneObject& object, const SceneObject& root) {
     std::string path = object.Name();
     for (const SceneObject* parent = object.Parent(); parent && parent != &root; parent = parent->Parent())
-        path = parent->Name() + "/" + path;
+        path.insert(0, parent->Name() + '/');
     return path;
 }
 
@@ -303,7 +303,7 @@ std::vector<std::string_view> OpenableClasses() {
 
 // Opens a window, and waits until it is shown; null, noting why, if it is not.
 WindowPtr Open(Script& script, std::string_view name, const WindowPtr& parent, std::vector<std::string>& faults) {
-    const WindowPtr window = UIManager::OpenWindow(name, parent, ParamsOf(name));
+    WindowPtr window = UIManager::OpenWindow(name, parent, ParamsOf(name));
     if (!window) {
         faults.push_back(Format("{0}: cannot be opened", name));
         return nullptr;

@@ -23,8 +23,6 @@
 namespace spire {
 namespace {
 
-constexpr double kSecondsInDay = 86400;
-
 void CollectAllControls(const SceneObject& object, std::vector<const SceneObject*>& found) {
     if (const auto* bridge = object.GetComponent<ComponentBridge>()) {
         for (const Handle<Component>& control : bridge->GetAllComponents()) {

@@ -117,7 +117,7 @@ Routine ABLoader::ServeLevel(std::string abName, std::function<void(bool)> func)
 
 void ABLoader::UnloadPrefab(const ABRequestPtr& id) {
     // Ours, because the caller's may be the very slot that is emptied.
-    const ABRequestPtr request = id;
+    const ABRequestPtr request = id; // NOLINT(performance-unnecessary-copy-initialization)
     if (!request)
         return;
     request->sharpFunc = nullptr;

@@ -15,9 +15,11 @@ public:
     static void Initialize(Action initOK);
     static ABLoader& GetInstance() { return *m_ResMgr; }
 
-    // Completes within the call if the bundle is there already. The bundle stays for the rest of the run.
+    // Completes within the call if the bundle is there already. The bundle stays for the rest of the run. The
+    // callback is moved on, here and in the load below: clang-tidy does not see a move into a call that depends on T.
     template <class T>
-    ABRequestPtr LoadPrefab(const std::string& abName, const std::string& assetName, ResCallback call) {
+    ABRequestPtr LoadPrefab(const std::string& abName, const std::string& assetName,
+                            ResCallback call) { // NOLINT(performance-unnecessary-value-param)
         return LoadAsset(T::kKind, abName, assetName, std::move(call));
     }
     ABRequestPtr LoadAsset(std::string_view type, const std::string& abName, const std::string& mainAssetName,
@@ -25,7 +27,8 @@ public:
 
     // Completes in a later frame. Requests for one bundle share a batch, and the batch one reference to the bundle.
     template <class T>
-    ABRequestPtr LoadPrefabAsync(const std::string& abName, const std::string& mainAssetName, ResCallback func) {
+    ABRequestPtr LoadPrefabAsync(const std::string& abName, const std::string& mainAssetName,
+                                 ResCallback func) { // NOLINT(performance-unnecessary-value-param)
         return LoadAssetAsync(T::kKind, abName, mainAssetName, std::move(func));
     }
     ABRequestPtr LoadAssetAsync(std::string_view type, const std::string& abName, const std::string& mainAssetName,

@@ -148,8 +148,8 @@ void AssetBundleManager::GetBundle(const std::string& bundleName, BundleCallback
 
 void AssetBundleManager::OnDownloadComplete(const std::string& bundleName, const std::shared_ptr<Bundle>& bundle) {
     const DownloadInProgressContainer download = std::move(downloadsInProgress.extract(bundleName).mapped());
-    const auto [active, isNew] =
-        activeBundles.try_emplace(bundleName, bundle, download.References, Manifest->Find(bundleName).dependencies);
+    const auto [active, isNew] = activeBundles.try_emplace(
+        bundleName, AssetBundleContainer{bundle, download.References, Manifest->Find(bundleName).dependencies});
     if (!isNew) {
         Log::Warning("Attempted to activate a bundle that was already active.  Not sure how this happened, attempting "
                      "to fail gracefully.");

@@ -35,7 +35,7 @@ void ShowBlank(Graphic* graphic, bool raw) {
 
 } // namespace
 
-int64_t TextureManager::SetImageSprite(SetImageSpriteParam param, bool useBlank) {
+int64_t TextureManager::SetImageSprite(const SetImageSpriteParam& param, bool useBlank) {
     if (param.abName.empty() || param.assetName.empty())
         return ABLoader::IdNone;
     const bool raw = dynamic_cast<RawImage*>(param.img.Get()) != nullptr;

@@ -17,7 +17,7 @@ struct SetImageSpriteParam {
 class TextureManager {
 public:
     // The id to give back, or 0 when a name is empty. With `useBlank` the graphic shows nothing in the meantime.
-    static int64_t SetImageSprite(SetImageSpriteParam param, bool useBlank);
+    static int64_t SetImageSprite(const SetImageSpriteParam& param, bool useBlank);
     // A picture that has not come yet never will. Ids below 1 are ignored.
     static void ReturnImageSprite(int64_t id);
 };

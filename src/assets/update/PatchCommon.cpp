@@ -86,7 +86,7 @@ Status EmptyPlatformFolder(const std::string& folder) {
         if (IsSaveName(entry->path().filename().string()) && entry->is_regular_file())
             continue;
         // Removes a link itself, and never what it points to.
-        if (const Status removed = Files::Remove(entry->path().string()); !removed)
+        if (Status removed = Files::Remove(entry->path().string()); !removed)
             return removed;
     }
     return error ? Status(Failure("cannot empty {0}: {1}", folder, error.message())) : Status();

@@ -613,16 +613,17 @@ Routine UpdateManager::StartGame() {
             m_UpdatePrefab->SetActive(false);
         game->SetActive(true);
         if (Preferences::GetInt(kOpenBackDownload, 1) == 1 && m_OpenUpdate) {
-            if (m_ServerFileListInfo) {
-                InitBackDownload();
-            } else if (!Files::Exists(m_LocalFileListPath)) {
+            // Without this launch's list from the server, the one that the last update left.
+            if (!m_ServerFileListInfo && !Files::Exists(m_LocalFileListPath)) {
                 Log::Warning("没有找到文件：{0}", m_LocalFileListPath);
-            } else if (const Status read = m_ServerFileListInfo.emplace().ReadFile(m_LocalFileListPath); !read) {
-                Log::Warning(read.Error());
-                m_ServerFileListInfo.reset();
-            } else {
-                InitBackDownload();
+            } else if (!m_ServerFileListInfo) {
+                if (const Status read = m_ServerFileListInfo.emplace().ReadFile(m_LocalFileListPath); !read) {
+                    Log::Warning(read.Error());
+                    m_ServerFileListInfo.reset();
+                }
             }
+            if (m_ServerFileListInfo)
+                InitBackDownload();
         } else {
             Log::Warning("后台下载功能关闭了");
         }
@@ -656,7 +657,7 @@ void UpdateManager::InitBackDownload() {
 // Dialogs.
 
 void UpdateManager::ShowDialog(std::string_view title, std::string_view content, DialogType dialogType,
-                               std::vector<std::string_view> btnText, std::function<void(DialogResult)> call,
+                               std::vector<std::string_view> btnText, const std::function<void(DialogResult)>& call,
                                std::vector<std::string> param) {
     SceneObject* dialog = m_Dialog;
     if (!dialog) {

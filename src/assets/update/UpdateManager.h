@@ -84,7 +84,7 @@ private:
     void SetInfo(std::string_view info, std::vector<std::string> param = {});
     void SetProgress(float progress);
     void ShowDialog(std::string_view title, std::string_view content, DialogType dialogType,
-                    std::vector<std::string_view> btnText, std::function<void(DialogResult)> call,
+                    std::vector<std::string_view> btnText, const std::function<void(DialogResult)>& call,
                     std::vector<std::string> param = {});
     void HideDialog();
     void ShowFixClient(UpdateState oldState);

@@ -65,7 +65,7 @@ void BattleManager::UpdateRender() {
 }
 
 void BattleManager::GetPrefab(const std::string& name, std::function<void(SceneObject*)> findGoCall) {
-    const auto answer = [name, findGoCall] {
+    const auto answer = [name, findGoCall = std::move(findGoCall)] {
         SceneObject* made = m_PrefabPool ? m_PrefabPool->GetPrefab(name) : nullptr;
         if (findGoCall)
             findGoCall(made);

@@ -46,7 +46,7 @@ std::optional<Vec4> AnimationChannel::Read(SceneObject& object) {
     for (const auto& component : object.Components()) {
         m_Target = component.get();
         m_Animatable = dynamic_cast<Animatable*>(component.get());
-        if (const auto value = m_Animatable ? m_Animatable->GetAnimated(m_Property) : std::nullopt)
+        if (auto value = m_Animatable ? m_Animatable->GetAnimated(m_Property) : std::nullopt)
             return value;
     }
     return std::nullopt;

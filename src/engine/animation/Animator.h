@@ -26,7 +26,7 @@ public:
     // From its start, at once. Both give false, and change nothing, when there is no such clip.
     bool Play(std::string_view clip) { return CrossFade(clip, 0); }
     // Blends over from the present pose, if there is one. A looping clip that is playing already just goes on.
-    bool CrossFade(std::string_view clip, float seconds = kDefaultFade);
+    bool CrossFade(std::string_view name, float seconds = kDefaultFade);
 
     // The clip being played, or held at its end. Empty without one.
     std::string_view CurrentClip() const;
@@ -51,7 +51,7 @@ private:
         Vec4 value, fadeFrom;
     };
 
-    const AnimationClip* Find(std::string_view clip) const;
+    const AnimationClip* Find(std::string_view name) const;
     void BindTracks();
     Slot* SlotFor(SceneObject& object, AnimatedProperty property);
     void Pose();

@@ -34,7 +34,7 @@ std::optional<local_days> ParseDate(std::string_view text) {
     if (numbers.size() != 3)
         return std::nullopt;
     if (text.size() - text.rfind(separator) == 5)
-        std::ranges::rotate(numbers, numbers.begin() + 2);
+        std::rotate(numbers.begin(), numbers.begin() + 2, numbers.end());
     else if (text.find(separator) != 4)
         return std::nullopt;
 

@@ -12,7 +12,7 @@ class DateTime {
 public:
     static DateTime Now();
     // From seconds since 1970, by the time zone's offset at that moment. Beyond the calendar, its nearest end.
-    static DateTime FromUtc(double seconds);
+    static DateTime FromUtc(double utc);
     // Year, month and day ("2020-08-19", "2020/8/19") or month, day and year ("8/19/2020"), then optionally a time
     // ("15:33", "15:33:11", "3:33 PM") after a blank or a "T". Nothing for other texts and for days that do not exist.
     static std::optional<DateTime> Parse(std::string_view text);
@@ -28,6 +28,7 @@ public:
     // Sunday 0 to Saturday 6.
     int DayOfWeek() const { return static_cast<int>(std::chrono::weekday(Day()).c_encoding()); }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy takes the 0 that a defaulted <=> compares with for a pointer.
     friend auto operator<=>(const DateTime&, const DateTime&) = default;
 
 private:

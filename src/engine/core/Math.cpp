@@ -56,6 +56,8 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 uint32_t Color::Pack() const {
+    // The channel is clamped to 0 to 1 first, where adding a half rounds right; this runs for every pixel.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const auto byte = [](float channel) { return static_cast<uint32_t>(Clamp01(channel) * 255.f + 0.5f); };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }

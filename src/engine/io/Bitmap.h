@@ -19,8 +19,11 @@ struct Bitmap {
     explicit Bitmap(Int2 extent, uint32_t fill = 0)
         : size(extent), pixels(static_cast<size_t>(extent.x) * static_cast<size_t>(extent.y), fill) {}
 
-    uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y * size.x + x)]; }
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * size.x + x)]; }
+    uint32_t& At(int x, int y) { return pixels[Index(x, y)]; }
+    uint32_t At(int x, int y) const { return pixels[Index(x, y)]; }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x);
+    }
 
     // `where` names the bytes in errors.
     static Result<Bitmap> FromPng(std::string_view bytes, std::string_view where);

@@ -79,7 +79,7 @@ Result<Element> Element::Parse(std::string_view xml, std::string_view file) {
 
 std::string Element::ToXml(bool keepWhere) const {
     pugi::xml_document document;
-    Write(*this, document, keepWhere);
+    Write(*this, document.root(), keepWhere);
     std::ostringstream xml;
     document.save(xml, "", pugi::format_raw | pugi::format_no_declaration);
     return std::move(xml).str();

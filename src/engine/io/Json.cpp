@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ranges>
+#include <algorithm>
 
 namespace spire {
 namespace {
@@ -146,10 +146,10 @@ std::string Json::ToText() const {
 const Json& Json::operator[](std::string_view key) const {
     static const Json s_Null;
     if (const Members* members = AsRecord()) {
-        for (const Member& member : std::views::reverse(*members)) {
-            if (member.key == key)
-                return member.value;
-        }
+        const auto last =
+            std::find_if(members->rbegin(), members->rend(), [&](const Member& member) { return member.key == key; });
+        if (last != members->rend())
+            return last->value;
     }
     return s_Null;
 }

@@ -18,15 +18,17 @@ public:
     // Lists and objects nested deeper than this are refused, so no text can exhaust the stack.
     static constexpr size_t kMaxDepth = 64;
 
+    // Defined below `Member`: a constructor must be able to destroy what it has built, and a list of members can be
+    // destroyed only once a member is complete (clang insists on it).
     Json() = default;
-    Json(std::nullptr_t) {}
-    Json(bool value) : m_Value(value) {}
+    Json(std::nullptr_t);
+    Json(bool value);
     template <std::integral T>
-    Json(T value) : m_Value(static_cast<int64_t>(value)) {}
-    Json(double value) : m_Value(value) {}
-    Json(std::string text) : m_Value(std::move(text)) {}
-    Json(std::string_view text) : Json(std::string(text)) {}
-    Json(const char* text) : Json(std::string(text)) {}
+    Json(T value);
+    Json(double value);
+    Json(std::string text);
+    Json(std::string_view text);
+    Json(const char* text);
 
     static Json List(Items items);
     // `Json::Record({{"uuid", 7}, {"name", name}})`
@@ -62,5 +64,14 @@ struct Json::Member {
 
     bool operator==(const Member&) const = default;
 };
+
+inline Json::Json(std::nullptr_t) {}
+inline Json::Json(bool value) : m_Value(value) {}
+template <std::integral T>
+Json::Json(T value) : m_Value(static_cast<int64_t>(value)) {}
+inline Json::Json(double value) : m_Value(value) {}
+inline Json::Json(std::string text) : m_Value(std::move(text)) {}
+inline Json::Json(std::string_view text) : Json(std::string(text)) {}
+inline Json::Json(const char* text) : Json(std::string(text)) {}
 
 } // namespace spire

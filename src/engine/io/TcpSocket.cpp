@@ -33,7 +33,7 @@ struct TcpSocket::State {
     std::string remoteAddress;
     uint16_t remotePort = 0;
 
-    void Connect(const std::vector<tcp::endpoint>& candidates, Completion done) {
+    void Connect(const std::vector<tcp::endpoint>& candidates, const Completion& done) {
         asio::async_connect(socket, candidates, [this, done](std::error_code error, const tcp::endpoint& peer) {
             if (!error)
                 socket.non_blocking(true, error);
@@ -77,8 +77,9 @@ TcpSocket::~TcpSocket() {
 }
 
 void TcpSocket::Connect(std::string host, uint16_t port, Completion done) {
-    const auto connect = [&state = *m_State, done](std::vector<tcp::endpoint> candidates) {
-        asio::post(state.context, [&state, done, candidates] { state.Connect(candidates, done); });
+    const auto connect = [&state = *m_State, done = std::move(done)](std::vector<tcp::endpoint> candidates) {
+        asio::post(state.context,
+                   [&state, done, candidates = std::move(candidates)] { state.Connect(candidates, done); });
     };
     std::error_code notAnAddress;
     if (const auto address = asio::ip::make_address_v4(host, notAnAddress); !notAnAddress)

@@ -75,7 +75,7 @@ void Application::Quit() {
     s_State.quitting = true;
 }
 
-void Application::Fail(std::string reason) {
+void Application::Fail(const std::string& reason) {
     if (s_State.outcome)
         s_State.outcome = Failure(reason);
     Quit();

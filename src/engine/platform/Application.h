@@ -54,7 +54,7 @@ public:
     // The run ends, in order, after this frame.
     static void Quit();
     // The same for a game that cannot go on: the program prints `reason` and exits with a failure. The first stays.
-    static void Fail(std::string reason);
+    static void Fail(const std::string& reason);
     static bool IsQuitting();
     static Status Outcome();
 

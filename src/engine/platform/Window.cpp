@@ -86,7 +86,7 @@ Window::Window(const std::string& title, std::optional<Int2> size, bool offscree
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Failure("there is no display to open a window on: {0}", SDL_GetError());
     try {
-        Open(title, size);
+        Open(title, std::move(size));
     } catch (const Failure&) {
         Close();
         throw;

@@ -77,8 +77,8 @@ Program& Shader::Variant(const std::vector<std::string>& keywords, std::string_v
 
 std::shared_ptr<Shader> ReadShaderAttribute(const Element& element, std::string_view attribute, Bundle* bundle) {
     const std::string& text = element.Require(attribute);
-    const auto shader = text.starts_with('@') ? ReadAttribute(element, attribute, std::shared_ptr<Shader>(), {bundle})
-                                              : Shader::Find(text);
+    auto shader = text.starts_with('@') ? ReadAttribute(element, attribute, std::shared_ptr<Shader>(), {bundle})
+                                        : Shader::Find(text);
     if (!shader)
         throw element.Error("there is no built-in shader \"{0}\"", text);
     return shader;

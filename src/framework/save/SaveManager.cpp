@@ -66,7 +66,7 @@ std::shared_ptr<save_all> SaveManager::LoadSaveData() {
     if (Files::DropUnfinished(m_SavePath))
         Log::Warning("{0}: a write cut short by the last run is dropped; the save is the one before it", m_SavePath);
     const bool exists = Files::Exists(m_SavePath);
-    const std::shared_ptr<save_all> save = exists ? OpenPackets(m_SavePath) : nullptr;
+    std::shared_ptr<save_all> save = exists ? OpenPackets(m_SavePath) : nullptr;
     m_LastLoad.unreadable = m_UnreadableFileInTheWay = exists && !save;
     ClearTheWay();
     return save;

@@ -30,7 +30,7 @@ namespace {
 
 // Only 15 digits of a double count: 1e174 is stored as a little less or more, and must still begin with "100".
 std::string WholeDigits(double magnitude) {
-    const std::string text = ToText(std::round(magnitude));
+    std::string text = ToText(std::round(magnitude));
     const size_t exponent = text.find('E');
     if (exponent == text.npos)
         return text;

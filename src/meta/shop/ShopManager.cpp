@@ -193,6 +193,7 @@ std::vector<int> ShopManager::GetGoodsListByType(GOOD_TYPE type) {
                 placed.emplace_back(row->t_order, entry.first);
     std::ranges::sort(placed);
     std::vector<int> ids;
+    ids.reserve(placed.size());
     for (const auto& entry : placed)
         ids.push_back(entry.second);
     return ids;

@@ -98,8 +98,6 @@ bool Apply(Save_TaskData& task, const t_taskBeanHF& row, const std::vector<int>&
         return true;
     }
     case Condition::OPEN_BOX_COUNT:
-        AddTo(task.m_Progress, Argument(param, 0));
-        return true;
     case Condition::BATTLE_COST_GOLD:
         AddTo(task.m_Progress, Argument(param, 0));
         return true;

@@ -6,7 +6,7 @@
 namespace spire {
 
 std::shared_ptr<WfPacket> ISerializePacket::ToFrame(int32_t msgType) {
-    const auto frame = WfPacket::CreateClass();
+    auto frame = WfPacket::CreateClass();
     try {
         frame->InitWrite(msgType);
         Serialize(*frame);

@@ -60,7 +60,9 @@ void ShowUnlockedTowers(std::shared_ptr<std::vector<int>> towers, int area, Guar
     const int tower = towers->front();
     towers->erase(towers->begin());
     UIManager::OpenWindow("new_tower_unlock_wnd", nullptr,
-                          {tower, Action([towers, area, battle] { ShowUnlockedTowers(towers, area, battle); })});
+                          {tower, Action([towers = std::move(towers), area, battle = std::move(battle)] {
+                               ShowUnlockedTowers(towers, area, battle);
+                           })});
 }
 
 } // namespace

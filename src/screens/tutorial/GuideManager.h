@@ -42,7 +42,7 @@ public:
     // Before every layout, for a step whose targets are found anew (with `m_Update`, as the board changes).
     Action OnLayoutCall;
     // The drag of a drag step whose first target is on the map.
-    DragCall _OnBeginDragCall, _OnDraggingCall, _OnEndDragCall;
+    DragCall OnBeginDragCall, OnDraggingCall, OnEndDragCall;
     // When the step ends by the player's doing, not when it is skipped.
     Action StepFinishCall;
 };

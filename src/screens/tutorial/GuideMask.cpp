@@ -29,15 +29,15 @@ void GuideMask::Update() {
 void GuideMask::Apply() {
     if (!material)
         return;
-    material->SetVector("_Center", Vec4(_Center.x, _Center.y, 0, 0));
-    material->SetFloat("_Width", _Width);
-    material->SetFloat("_Height", _Height);
-    material->SetFloat("_Radius", _Radius);
+    material->SetVector("_Center", Vec4(m_Center.x, m_Center.y, 0, 0));
+    material->SetFloat("_Width", m_Width);
+    material->SetFloat("_Height", m_Height);
+    material->SetFloat("_Radius", m_Radius);
     material->SetFloat("_RoundMode", static_cast<float>(m_Shape));
 }
 
 void GuideMask::OnPointerClick(const PointerEvent& event) {
-    if (_ClickGuide)
+    if (m_ClickGuide)
         Route(PointerAction::Click, GuideMaskEventType::PointerClick, event);
     else if (ClickTargetCall)
         // A tap is never what a drag step asks for: it counts as a miss, so that the skip comes there too.
@@ -45,34 +45,34 @@ void GuideMask::OnPointerClick(const PointerEvent& event) {
 }
 
 void GuideMask::OnPointerDown(const PointerEvent& event) {
-    if (_ClickGuide)
+    if (m_ClickGuide)
         Route(PointerAction::Down, GuideMaskEventType::PointerDown, event);
 }
 
 void GuideMask::OnPointerUp(const PointerEvent& event) {
-    if (_ClickGuide)
+    if (m_ClickGuide)
         Route(PointerAction::Up, GuideMaskEventType::PointerUp, event);
 }
 
 void GuideMask::OnBeginDrag(const PointerEvent& event) {
-    if (!_ClickGuide)
+    if (!m_ClickGuide)
         Route(PointerAction::BeginDrag, GuideMaskEventType::BeginDrag, event);
 }
 
 void GuideMask::OnDrag(const PointerEvent& event) {
-    if (!_ClickGuide)
+    if (!m_ClickGuide)
         Route(PointerAction::Drag, GuideMaskEventType::Dragging, event);
 }
 
 void GuideMask::OnEndDrag(const PointerEvent& event) {
-    if (!_ClickGuide)
+    if (!m_ClickGuide)
         Route(PointerAction::EndDrag, GuideMaskEventType::EndDrag, event);
 }
 
 void GuideMask::Route(PointerAction action, GuideMaskEventType type, const PointerEvent& event) {
     if (_2d_click)
         RouteToControl(action, type, event);
-    else if (_ClickGuide)
+    else if (m_ClickGuide)
         RouteToWorld(type, event);
     else
         RouteDrag(type, event);
@@ -99,7 +99,7 @@ void GuideMask::RouteToControl(PointerAction action, GuideMaskEventType type, co
 
 void GuideMask::RouteToWorld(GuideMaskEventType type, const PointerEvent& event) {
     bool hit = false;
-    if (const Camera* camera = _WorldCamera) {
+    if (const Camera* camera = m_WorldCamera) {
         for (const RaycastHit& collider : Tool::ScreenHitWorldObjs(event.pressPosition, *camera)) {
             if (collider.collider && IsClickTargetCall && IsClickTargetCall(&collider.collider->GetObject(), type)) {
                 hit = true;
@@ -113,9 +113,9 @@ void GuideMask::RouteToWorld(GuideMaskEventType type, const PointerEvent& event)
 
 void GuideMask::RouteDrag(GuideMaskEventType type, const PointerEvent& event) {
     // A copy, since the call may end the step and so hand the mask the next step's calls.
-    const DragCall call = type == GuideMaskEventType::BeginDrag  ? _OnBeginDragCall
-                          : type == GuideMaskEventType::Dragging ? _OnDraggingCall
-                                                                 : _OnEndDragCall;
+    const DragCall call = type == GuideMaskEventType::BeginDrag  ? OnBeginDragCall
+                          : type == GuideMaskEventType::Dragging ? OnDraggingCall
+                                                                 : OnEndDragCall;
     if (call)
         call(event.position);
     if (ClickTargetCall)

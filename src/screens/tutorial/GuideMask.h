@@ -29,19 +29,19 @@ public:
 
     GuideMaskShape m_Shape = GuideMaskShape::ROUND;
     // In the space of the window's content, which the mask fills.
-    Vec2 _Center;
-    float _Radius = 1000;
-    float _Width = 100;
-    float _Height = 100;
+    Vec2 m_Center;
+    float m_Radius = 1000;
+    float m_Width = 100;
+    float m_Height = 100;
     bool m_KeepShape = false;
-    bool _ClickGuide = true;
+    bool m_ClickGuide = true;
     bool _2d_click = true;
-    Handle<Camera> _WorldCamera;
+    Handle<Camera> m_WorldCamera;
 
     // Whether the pointer met the target, and how.
     std::function<void(bool hit, GuideMaskEventType type)> ClickTargetCall;
     std::function<bool(SceneObject* target, GuideMaskEventType type)> IsClickTargetCall;
-    DragCall _OnBeginDragCall, _OnDraggingCall, _OnEndDragCall;
+    DragCall OnBeginDragCall, OnDraggingCall, OnEndDragCall;
 
 private:
     void Route(PointerAction action, GuideMaskEventType type, const PointerEvent& event);

@@ -101,15 +101,15 @@ void DragStep(int id, int from, int to, std::function<bool()> done, bool last) {
         // From any tower: the one to drag may land only after the step is shown, as the tap that ends the buying
         // step reaches the Build button after it, and the arrow must then start from it rather than at its end.
         step.m_Update = from == kNone;
-        step._OnBeginDragCall = [](Vec2 at) {
+        step.OnBeginDragCall = [](Vec2 at) {
             if (TowerMover* mover = TowerMover::Current())
                 mover->OnMouseLeftDownEx(at);
         };
-        step._OnDraggingCall = [](Vec2 at) {
+        step.OnDraggingCall = [](Vec2 at) {
             if (TowerMover* mover = TowerMover::Current())
                 mover->OnMouseLeftHoldMoveEx(at);
         };
-        step._OnEndDragCall = [id, done, last](Vec2 at) {
+        step.OnEndDragCall = [id, done, last](Vec2 at) {
             if (TowerMover* mover = TowerMover::Current())
                 mover->OnMouseLeftUpEx(at);
             if (!done())
@@ -204,7 +204,7 @@ bool GuideSteps::IsOpen(FuncId feature) {
     return save && save->IsOpenFunc(feature);
 }
 
-void GuideSteps::RunStageTutorial(int stage, const Component* buyButton, std::function<bool()> canBuy) {
+void GuideSteps::RunStageTutorial(int stage, const Component* buyButton, const std::function<bool()>& canBuy) {
     GuideManager& guide = GuideManager::GetInstance();
     save_all* save = BattleManager::GetSave();
     if (!save || stage < 1 || stage > 3 || !guide.IsGroup(stage - 1))

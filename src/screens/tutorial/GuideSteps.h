@@ -27,7 +27,7 @@ public:
 
     // The lessons of stages 1 to 3, while their group is current: buy towers, merge them, put them to fight.
     // `buyButton` is the head-up display's, and `canBuy` tells whether the purse holds a tower's price.
-    static void RunStageTutorial(int stage, const Component* buyButton, std::function<bool()> canBuy);
+    static void RunStageTutorial(int stage, const Component* buyButton, const std::function<bool()>& canBuy);
 
     // The window `owner` has these buttons, until it withdraws them. A step whose feature opens, or is open already
     // when its group comes (after a restart, or when the features opened in another order), is shown at once.

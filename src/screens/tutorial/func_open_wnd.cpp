@@ -93,7 +93,8 @@ void func_open_wnd::OnOpen() {
         });
 }
 
-void func_open_wnd::Finish(int funcId, Action finishCall) {
+// A copy: the call comes from a handler that closing the window may destroy.
+void func_open_wnd::Finish(int funcId, Action finishCall) { // NOLINT(performance-unnecessary-value-param)
     const WindowPtr self = shared_from_this();
     Close();
     if (save_all* save = BattleManager::GetSave())

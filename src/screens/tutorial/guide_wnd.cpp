@@ -243,21 +243,21 @@ void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
         } else if (step.m_UITarget0 && !RectOf(target0)) {
             Log::Error("新手引导，蒙版自动大小错误");
         } else if (center && mask) {
-            mask->_Center = *center;
+            mask->m_Center = *center;
             if (step.m_UITarget0) {
                 const Vec2 size = RectOf(target0)->Size();
-                mask->_Width = size.x;
-                mask->_Height = size.y;
-                mask->_Radius = std::max(size.x, size.y) / 2;
+                mask->m_Width = size.x;
+                mask->m_Height = size.y;
+                mask->m_Radius = std::max(size.x, size.y) / 2;
             } else {
-                mask->_Width = mask->_Height = mask->_Radius = kWorldHole;
+                mask->m_Width = mask->m_Height = mask->m_Radius = kWorldHole;
             }
         }
         if (mask && center) {
-            SetAnchored(m_View.m_guide_arrow, mask->_Center);
-            reference = mask->_Center;
+            SetAnchored(m_View.m_guide_arrow, mask->m_Center);
+            reference = mask->m_Center;
         }
-        const Vec2 control = step.m_UITarget0 && mask ? Vec2(mask->_Width, mask->_Height) : Vec2(0);
+        const Vec2 control = step.m_UITarget0 && mask ? Vec2(mask->m_Width, mask->m_Height) : Vec2(0);
         PlaceArrows(std::max(control.y / 2, FitRing(control) / 2 * kRingGrowth));
         if (UITransform* arrow = m_View.m_guide_arrow; arrow) {
             if (auto* tween = arrow->GetObject().GetComponent<TweenPosition>())
@@ -297,22 +297,22 @@ void guide_wnd::UpdateGuide(const GuideStep& step, bool first) {
     RenderAPI::SetActive(m_View.m_img_arrow2, arrow && note.above);
     if (mask) {
         if (ZUIImage* fake = m_View.m_fake_target) {
-            SetAnchored(fake, mask->_Center);
+            SetAnchored(fake, mask->m_Center);
             if (RectTransform* rect = RectOf(&fake->GetObject()))
-                rect->SetSizeDelta({mask->_Width, mask->_Height});
+                rect->SetSizeDelta({mask->m_Width, mask->m_Height});
         }
     }
     if (first) {
         if (ZUIImage* image = m_View.m_guide_mask)
             image->SetColor(step.m_Click ? kClickTint : kDragTint);
         if (mask) {
-            mask->_ClickGuide = step.m_Click;
+            mask->m_ClickGuide = step.m_Click;
             mask->_2d_click = step.m_UITarget0;
             if (!step.m_UITarget0)
-                mask->_WorldCamera = step.m_WorldCamera;
-            mask->_OnBeginDragCall = step._OnBeginDragCall;
-            mask->_OnDraggingCall = step._OnDraggingCall;
-            mask->_OnEndDragCall = step._OnEndDragCall;
+                mask->m_WorldCamera = step.m_WorldCamera;
+            mask->OnBeginDragCall = step.OnBeginDragCall;
+            mask->OnDraggingCall = step.OnDraggingCall;
+            mask->OnEndDragCall = step.OnEndDragCall;
             mask->m_Shape = static_cast<GuideMaskShape>(cfg.t_shape);
         }
         m_ClickCount = 0;
@@ -366,7 +366,7 @@ std::vector<Vec2> guide_wnd::PointedAt() const {
     const GuideMask* mask = m_Mask;
     if (!m_Step || !m_WinObj || !m_WinObj->IsActive() || !mask)
         return points;
-    for (const Vec2& at : m_Step->m_Click ? std::vector{mask->_Center} : std::vector{m_DragFrom, m_DragTo}) {
+    for (const Vec2& at : m_Step->m_Click ? std::vector{mask->m_Center} : std::vector{m_DragFrom, m_DragTo}) {
         if (const std::optional<Vec2> screen = ToScreen(at))
             points.push_back(*screen);
     }

@@ -62,11 +62,11 @@ RedPoint* RedPointManager::CreateRedPoint(const std::string& path) {
     }
     RedPoint* point = nullptr;
     for (const std::string_view segment : Split(path, '/'))
-        point = &_CreateOneRedPoint(std::string(segment), point);
+        point = &CreateOneRedPoint(std::string(segment), point);
     return point;
 }
 
-RedPoint& RedPointManager::_CreateOneRedPoint(const std::string& name, RedPoint* parent) {
+RedPoint& RedPointManager::CreateOneRedPoint(const std::string& name, RedPoint* parent) {
     const std::string path = parent ? parent->path + '/' + name : name;
     RedPoint& point = m_RedPointDict.try_emplace(path, RedPoint{name, path, false, parent}).first->second;
     if (parent)

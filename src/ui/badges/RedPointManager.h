@@ -38,7 +38,7 @@ public:
 
 private:
     RedPoint* CreateRedPoint(const std::string& path);
-    RedPoint& _CreateOneRedPoint(const std::string& name, RedPoint* parent);
+    RedPoint& CreateOneRedPoint(const std::string& name, RedPoint* parent);
 
     std::map<std::string, RedPoint> m_RedPointDict;
 };

@@ -26,7 +26,7 @@ void TipCtrl::AddTips(std::string_view content) {
         return;
     for (UsingGo& older : m_Tips)
         older.m_LiftTo += m_Spacing;
-    UsingGo& entry = m_Tips.emplace_back(std::move(taken));
+    UsingGo& entry = m_Tips.emplace_back(taken);
     entry.m_Lift = entry.m_LiftTo = 0;
     Lift(entry);
     RenderAPI::SetActive(entry.m_TipGo, true);

@@ -208,7 +208,8 @@ void UIManager::SortLayerWindows(WindowLayer layer) {
     }
 }
 
-void UIManager::CloseWindow(WindowPtr ui) {
+// A copy: the caller's may be the very entry that is erased.
+void UIManager::CloseWindow(WindowPtr ui) { // NOLINT(performance-unnecessary-value-param)
     if (!ui || !std::exchange(ui->m_bLogicOpen, false))
         return;
     std::erase(LayerOf(ui->m_Layer).windows, ui);

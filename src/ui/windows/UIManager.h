@@ -20,9 +20,11 @@ public:
             return std::static_pointer_cast<T>(parked);
         return CreateWindowEX<T>(parent, std::move(param));
     }
+    // The parameters are moved on; clang-tidy does not see a move into a call that depends on T.
     template <class T>
-    static std::shared_ptr<T> CreateWindowEX(const WindowPtr& parent = nullptr, Params param = {}) {
-        const auto window = std::make_shared<T>();
+    static std::shared_ptr<T> CreateWindowEX(const WindowPtr& parent = nullptr,
+                                             Params param = {}) { // NOLINT(performance-unnecessary-value-param)
+        auto window = std::make_shared<T>();
         CreateWindowImp(window, TypeName<T>(), parent, std::move(param));
         return window;
     }

@@ -24,7 +24,7 @@ protected:
 
     // Notes the name of what arrives.
     ABRequestPtr Ask(
-        const std::string& id, Action then = [] {}) {
+        const std::string& id, const Action& then = [] {}) {
         return ABLoader::GetInstance().LoadPrefabAsync<Template>(id + ".jpg", id, [=, this](const ResData& data) {
             m_Arrived.push_back(data.m_Obj ? data.As<Template>()->Root().Children()[0]->Name() : "nothing");
             then();

@@ -51,7 +51,8 @@ TEST(FileListInfoTest, ABadLineOrADangerousNameMakesTheWholeListUnreadable) {
              "codeconfig/zeb_www_zeb/downloadfilelist.json,1,1\n",
              // The system would read these as other names, the first as the save.
              "game_save.zeb\0.jpg,1,1\n"sv, ",1,1\n", "tab\t.jpg,1,1\n",
-             "\xEF\xBB\xBF"
+             // One line after a byte-order mark, in two literals so that the "a" is not read as part of the escape.
+             "\xEF\xBB\xBF" // NOLINT(bugprone-suspicious-missing-comma)
              "a.jpg,1,1\n"}) {
         FileListInfo list;
         EXPECT_THROW(list.ReadFileList(Format("fine.jpg,1,1\n{0}", bad)), Failure) << bad;

@@ -78,7 +78,7 @@ protected:
     std::string CheckWith(std::string_view stem, std::string_view columns, std::string_view rows) const {
         const std::string good = m_Folder.Read(Format("content/tables/{0}.csv", stem));
         Table(stem, columns, rows);
-        const std::string failure = Check();
+        std::string failure = Check();
         Source(Format("tables/{0}.csv", stem), good);
         return failure;
     }

@@ -12,7 +12,7 @@ protected:
     // A shot of that tower's bullet from `from` at the monster, with the tower's flight.
     std::shared_ptr<Bullet> Fire(int towerId, Vec3 from, Monster& target, double fight = 10) {
         const t_towerBean& tower = t_towerBean::Require(towerId);
-        const std::shared_ptr<Bullet> bullet =
+        std::shared_ptr<Bullet> bullet =
             Bullets().CreateBullet(t_bullet::Require(tower.t_bullet), from, kForward, fight, &target, 0);
         bullet->SetTowerCfg(&tower);
         Bullets().AddBullet(bullet);

@@ -128,7 +128,7 @@ TEST_F(CanvasDrawingTest, TextStaysWholeWhenTheAtlasRunsOutOfRoom) {
     const int ink = showPage(U'\u4E00');
     for (const char32_t first : {U'\u5200', U'\u5600', U'\u5A00'})
         EXPECT_GT(showPage(first), ink * 0.7);
-    EXPECT_NEAR(showPage(U'\u4E00'), ink, ink / 100);
+    EXPECT_NEAR(showPage(U'\u4E00'), ink, ink / 100.0);
 }
 
 TEST_F(CanvasDrawingTest, APressedButtonSinksAndAPopupPopsEachTimeItComesBack) {

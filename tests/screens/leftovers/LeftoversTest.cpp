@@ -39,7 +39,7 @@ protected:
 
     template <class Window>
     std::shared_ptr<Window> Open() {
-        const auto window = UIManager::OpenWindowEX<Window>();
+        auto window = UIManager::OpenWindowEX<Window>();
         EXPECT_TRUE(StepUntil([&] { return window->IsShown(); }));
         Wait(0.5);
         return window;

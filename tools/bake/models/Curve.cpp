@@ -7,7 +7,7 @@ namespace spire {
 Curve ReadCurve(ShapeAttributes& attributes, const CurveFinder& findCurve) {
     if (attributes.Has("along")) {
         const std::string path = attributes.Text("along");
-        const Curve curve = findCurve(path);
+        Curve curve = findCurve(path);
         if (curve.empty())
             throw attributes.Source().Error("no lines of control points at \"{0}\"", path);
         return curve;

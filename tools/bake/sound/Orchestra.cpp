@@ -22,6 +22,7 @@ struct KeyEvent {
     int channel;
     int key;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy takes the 0 that a defaulted <=> compares with for a pointer.
     auto operator<=>(const KeyEvent&) const = default;
 };
 

@@ -14,7 +14,8 @@ void PointAttributes(const VertexLayout& layout, GpuObject& buffer, GLuint locat
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, attribute.components, kTypes[static_cast<size_t>(attribute.type)],
                               attribute.type != VertexAttribute::Type::Float, layout.stride,
-                              reinterpret_cast<const void*>(attribute.offset));
+                              // GL takes the offset into the bound buffer as a pointer.
+                              reinterpret_cast<const void*>(attribute.offset)); // NOLINT(performance-no-int-to-ptr)
         glVertexAttribDivisor(location++, divisor);
     }
 }
@@ -39,7 +40,8 @@ void VertexBuffer::Upload(std::span<const std::byte> vertices, std::span<const u
 void VertexBuffer::Draw(size_t firstIndex, size_t indexCount) {
     Bind();
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+                   // GL takes the offset into the bound buffer as a pointer.
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t))); // NOLINT(performance-no-int-to-ptr)
     ++s_DrawCalls;
 }
 

@@ -42,8 +42,8 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphField& field) {
     GetTexture().Update(m_Next, bitmap);
 
     constexpr float kEm = GlyphField::kPixelsPerEm;
-    const Glyph glyph{{Vec2(field.origin) / kEm, Vec2(field.origin + field.size) / kEm},
-                      {Vec2(m_Next) / Vec2(kSize), Vec2(m_Next + field.size) / Vec2(kSize)}};
+    Glyph glyph{{Vec2(field.origin) / kEm, Vec2(field.origin + field.size) / kEm},
+                {Vec2(m_Next) / Vec2(kSize), Vec2(m_Next + field.size) / Vec2(kSize)}};
     m_Next.x += field.size.x;
     m_ShelfHeight = std::max(m_ShelfHeight, field.size.y);
     return glyph;

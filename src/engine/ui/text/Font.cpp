@@ -111,7 +111,7 @@ struct Font::Backend {
 Font::Font() : m_Backend(std::make_unique<Backend>()) {}
 Font::~Font() = default;
 
-Result<std::unique_ptr<Font>> Font::Open(std::shared_ptr<const std::string> file, int faceIndex) {
+Result<std::unique_ptr<Font>> Font::Open(const std::shared_ptr<const std::string>& file, int faceIndex) {
     std::unique_ptr<Font> font(new Font);
     Backend& backend = *font->m_Backend;
     backend.file = file;
@@ -157,7 +157,7 @@ void Font::Shape(std::u32string_view text, size_t begin, size_t end, std::vector
 }
 
 GlyphField Font::Rasterise(uint32_t glyph) const {
-    const FT_GlyphSlot slot = m_Backend->face->glyph;
+    FT_GlyphSlot slot = m_Backend->face->glyph;
     if (FT_Load_Glyph(m_Backend->face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
         return {};
     const Contours contours(slot->outline);

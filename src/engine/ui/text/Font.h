@@ -33,7 +33,7 @@ struct GlyphField {
 
 class Font {
 public:
-    static Result<std::unique_ptr<Font>> Open(std::shared_ptr<const std::string> file, int faceIndex);
+    static Result<std::unique_ptr<Font>> Open(const std::shared_ptr<const std::string>& file, int faceIndex);
     ~Font();
 
     bool Has(char32_t character) const;

@@ -133,7 +133,7 @@ void collect_wnd::OnCell(int monsterId, SceneObject& object) {
     if (met) {
         SetImage(cell.m_ItemIcon, row->t_res_icon, Tool::GetAssetName(row->t_res_icon));
         RenderAPI::SetTextLan(cell.m_TextName, row->t_name);
-        touch.SetClickHandler(Guarded(this, [this, monsterId, &touch, cell] {
+        touch.SetClickHandler(Guarded(this, [monsterId, &touch, cell] {
             if (touch.IsDrag())
                 return;
             UIManager::OpenWindow("monster_info_wnd", nullptr, {monsterId});

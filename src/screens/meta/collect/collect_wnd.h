@@ -50,7 +50,7 @@ private:
     // Fills the nine cells of the item that shows the page. The list recycles its items, so the cells belong to
     // the item and are filled for whichever page it shows now.
     void OnRefreshOnePage(int page, ListItem& item);
-    void OnCell(int monsterId, SceneObject& cell);
+    void OnCell(int monsterId, SceneObject& object);
 
     v_collect_wnd m_View;
     std::vector<std::vector<int>> m_BigListDatas;
