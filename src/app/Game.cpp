@@ -49,12 +49,17 @@ void GameOptions::AddTo(CommandLine& commandLine) {
     commandLine.Option("--data-dir", dataFolder, "The writable data folder");
     commandLine.Option("--assets", assetsFolder, "The shipped data (default: ../assets from the program)");
     commandLine.Option("--size", engine.size, "The size of the window");
+    commandLine.Option("--language", language,
+                       "In place of global setting 45: 0 Chinese, 1 English, 2 Japanese, 3 Korean", 0, 3);
 }
 
 Game::Game(const GameOptions& options) : m_Engine(Complete(options)), m_Options(options) {}
 
 void Game::Launch() {
-    GameLogic::s_Language = m_Options.language;
+    if (m_Options.language)
+        GameLogic::s_Language = static_cast<int>(*m_Options.language);
+    else
+        GameLogic::s_Language.reset();
     WebServerRequest::s_Url = m_Options.webServer;
     // The first scene holds the interface root, the updater and the host, which builds the game as it wakes once the
     // update has ended.

@@ -14,8 +14,8 @@ struct GameOptions {
     std::string assetsFolder;
     // The rest of it is filled in by the game.
     EngineOptions engine;
-    // In place of the global setting, from 0 to 3.
-    std::optional<int> language;
+    // In place of global setting 45: 0 Chinese, 1 English, 2 Japanese, 3 Korean.
+    std::optional<int64_t> language;
     // In place of global setting 37, the web server's address; empty plays without one.
     std::optional<std::string> webServer;
     bool tutorial = true;

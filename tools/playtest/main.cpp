@@ -28,9 +28,6 @@ int main(int argc, char** argv) {
     commandLine.Option("--now", options.now, "The wall clock at launch, in seconds since 1970");
     commandLine.Option("--utc-offset", options.utcOffsetMinutes, "Minutes east of UTC of the local time zone", -720,
                        840);
-    std::optional<int64_t> language;
-    commandLine.Option("--language", language,
-                       "In place of global setting 45: 0 Chinese, 1 English, 2 Japanese, 3 Korean", 0, 3);
     std::string webServer;
     commandLine.Option("--web-server", webServer,
                        "The address of the web server, in place of global setting 37; without it, none");
@@ -52,8 +49,6 @@ int main(int argc, char** argv) {
         options.launch = mode != "preview";
         // The measured scene and the pictures of windows are taken with no lesson over them.
         options.game.tutorial = !noTutorial && mode != "bench" && mode != "gallery" && mode != "windows";
-        if (language)
-            options.game.language = static_cast<int>(*language);
         options.game.webServer = webServer;
         // A test run must never play on the user's own save by accident.
         const Files::TempFolder scratch;
