@@ -15,7 +15,8 @@ every spawn record keeps its share of the health, its timing, its monsters and i
 
 Every boss from `first_reward_stage` on gets reward lists of its own, the lists of the last hand-set boss grown by
 (stage / that stage) ** `reward_growth` in every count, and ** `supplies_growth` in the supplies, which the build
-levels wait for.
+levels wait for. Every boss box from `positions_from` on ends with what one more idle build position costs, until
+`positions_bought` are paid for.
 
 After a change of the knobs, generate, bake, and run `measure.py --into tools/pace/board.csv` (three seeds, averaged,
 brought halfway into the model) a few times over, until the model settles: the board the bot has on arrival depends
@@ -236,6 +237,8 @@ def enrich_before_bosses(knobs, bosses, worth):
 
 
 SUPPLIES = "9003"
+# The material of an idle build position.
+POSITION = "100001"
 
 
 def grown(records, factor, supplies):
@@ -247,6 +250,28 @@ def grown(records, factor, supplies):
         fields[1] = str(max(1, round(int(fields[1]) * (supplies if fields[0] == SUPPLIES else factor))))
         out.append("+".join(fields))
     return "|".join(out)
+
+
+def position_rank(knobs, bosses, stage):
+    """Which of the build positions that are bought a boss's box pays for, counted from 1, or 0 for none."""
+    if stage not in bosses or stage < knobs["positions_from"]:
+        return 0
+    rank = sum(1 for boss in bosses if knobs["positions_from"] <= boss <= stage)
+    return rank if rank <= knobs["positions_bought"] else 0
+
+
+def with_position(fixed, knobs, bosses, stage):
+    """A boss box's fixed part, ending with what one more idle build position costs: its materials, and the supplies
+    of the step (the positions bought before it, a new save's one included, times `position_supplies`), so that
+    every boss from `positions_from` on opens a position until `positions_bought` are bought and the gold of a
+    replay has room to become towers. What an earlier run put at the end is taken off first."""
+    records = fixed.split("|")
+    ends = [i for i, record in enumerate(records) if record.split("+")[0] == POSITION]
+    records = records[:ends[0]] if ends else records
+    rank = position_rank(knobs, bosses, stage)
+    if rank:
+        records += [f"{POSITION}+{knobs['position_materials']}", f"{SUPPLIES}+{rank * knobs['position_supplies']}"]
+    return "|".join(records)
 
 
 def generate_rewards(knobs, bosses):
@@ -264,11 +289,16 @@ def generate_rewards(knobs, bosses):
         for kind in (1, 2, 3):
             row = list(by_id[kind * 1000 + base])
             row[0] = str(kind * 1000 + stage)
-            row[fixed] = grown(row[fixed], factor, supplies)
+            row[fixed] = grown(with_position(row[fixed], knobs, bosses, 0), factor, supplies)
             for group in groups:
                 if row[group]:
                     row[group] = grown(row[group], factor, supplies)
             made.append(row)
+    # The box's fixed part comes from the first list of the stage, or from the list that the better drop takes.
+    for row in kept + made:
+        kind, stage = divmod(int(row[0]), 1000)
+        if kind in (1, 3) and stage in bosses:
+            row[fixed] = with_position(row[fixed], knobs, bosses, stage)
     # Boss reward ids stay in order: 1xxx, 2xxx and 3xxx, each by stage, ahead of the other boxes.
     rewards = sorted([r for r in kept if int(r[0]) < 4000] + made, key=lambda r: (int(r[0]) // 1000, int(r[0]) % 1000))
     write_rows("t_rewardBean", head, rewards + [r for r in kept if int(r[0]) >= 4000])

@@ -5,9 +5,10 @@
 
 A wall is the factor by which a boss stands above the health that the model's board burns through in `fire`
 seconds. The factor is not guessed: boss by boss, in order, the bot plays new saves of every seed up to the stage
-after the boss with the walls found so far, and counts the tries it lost there and the seconds it took. The wall is
-raised while too few seeds lose to it, and lowered while a seed takes longer than `most_wall_seconds` to get past it
-or cannot get past it at all. What a seed gains by one replay differs from seed to seed, so the wall that is kept is
+after the boss with the walls found so far, and counts the tries it lost there and the seconds that the wall took:
+those of the boss and of the stage before it, where the replays are. The wall is raised while too few seeds
+(`seeds_losing`) lose to it, and lowered while a seed takes longer than `most_wall_seconds` to get past it or cannot
+get past it at all. What a seed gains by one replay differs from seed to seed, so the wall that is kept is
 the highest one that every seed passes in time, once enough seeds lose to it. The walls go into `knobs.json` as
 [stage, factor] pairs; bosses before `--from` keep theirs.
 
@@ -24,6 +25,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+from generate import knob
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
@@ -54,19 +57,21 @@ def bake(knobs, work):
 
 
 def play(args, assets, seed, stage, last):
-    """Losses and seconds on `stage` for one seed, or None when it never got past it; past the `last` stage is its
-    win."""
+    """Losses on `stage` for one seed and the seconds that the wall took, those of the stage before it (where the
+    replays are) and its own; or None when it never got past it. Past the `last` stage is its win."""
     with tempfile.TemporaryDirectory() as data:
         played = subprocess.run(
             ["nice", args.playtest, "--assets", assets, "--seed", str(seed), "--now", str(args.now), "--data-dir",
              data], input=f"enter\nbot {'all' if stage == last else stage + 1}\ncurve\n", capture_output=True,
             text=True, check=False)
+    seconds, result = 0.0, None
     for line in played.stdout.splitlines():
         found = CURVE_LINE.match(line)
-        if found and int(found[1]) == stage:
-            won = int(found[4]) > int(found[3])
-            return (int(found[3]), float(found[2])) if won and not played.returncode else None
-    return None
+        if found and int(found[1]) in (stage - 1, stage):
+            seconds += float(found[2])
+        if found and int(found[1]) == stage and int(found[4]) > int(found[3]) and not played.returncode:
+            result = int(found[3])
+    return None if result is None else (result, seconds)
 
 
 def main():
@@ -82,13 +87,13 @@ def main():
         knobs = json.load(file)
     walls = {stage: factor for stage, factor in knobs["wall"]} if isinstance(knobs["wall"], list) else {}
     most = knobs["most_wall_seconds"]
-    losing = knobs["seeds_losing"]
     with tempfile.TemporaryDirectory() as work, concurrent.futures.ThreadPoolExecutor(len(args.seeds)) as pool:
         stages = bosses()
         for boss in [b for b in stages if args.first <= b <= args.last]:
             before = [factor for stage, factor in sorted(walls.items()) if stage < boss]
             wall = walls.get(boss) or (before[-1] if before else knobs["first_wall_factor"])
             passed, failed = None, None
+            losing = knob(knobs, "seeds_losing", boss)
             for _ in range(knobs["tries_per_wall"]):
                 walls[boss] = wall
                 knobs["wall"] = sorted([stage, factor] for stage, factor in walls.items())

@@ -72,6 +72,7 @@ constexpr std::string_view kGrowthStepWindows[] = {"tower_star_wnd", "tower_buil
 // The growth window names each tower type's row, and each tower's card in it, by these and a number.
 constexpr std::string_view kTypeRow = "TowerType";
 constexpr std::string_view kCard = "TowerItem";
+constexpr std::string_view kPositionCard = "area_item";
 // The marks that keep a piece out of the slot that is being filled, by the names of their fields.
 constexpr std::string_view kPieceLocks[] = {"m_imgLock", "m_imgLock1", "m_imgLock2"};
 // What a cell of the tech board shows when it holds a piece already or is still locked.
@@ -758,18 +759,21 @@ private:
         return true;
     }
 
-    // Takes every step on show whose card shows its arrow: the build row's first, then the star-ups towards the
-    // `goals` of mastery, then the others.
+    // Takes every step on show whose card shows its arrow: the build row's first (a build position before a build
+    // level, as the position's materials and supplies come together and more room lets the gold become towers),
+    // then the star-ups towards the `goals` of mastery, then the others.
     void TakeReadySteps(const std::map<int, int>& goals) {
         for (int step = 0; step < kMostGrowthSteps; ++step) {
             const std::vector<ComponentBridge*> ready = Shown("tower_growup_wnd", "m_imgUp");
             if (ready.empty())
                 return;
-            const auto first = std::ranges::find_if(ready, [&goals](const ComponentBridge* cell) {
-                const std::optional<std::pair<int, const Save_TowerLevelInfo*>> tower = TowerOfCard(*cell);
-                const auto goal = tower ? goals.find(tower->first) : goals.end();
-                return !tower || (tower->second && goal != goals.end() && tower->second->m_Star < goal->second);
-            });
+            const auto position = std::ranges::find_if(ready, IsPositionCard);
+            const auto first =
+                position != ready.end() ? position : std::ranges::find_if(ready, [&goals](const ComponentBridge* cell) {
+                    const std::optional<std::pair<int, const Save_TowerLevelInfo*>> tower = TowerOfCard(*cell);
+                    const auto goal = tower ? goals.find(tower->first) : goals.end();
+                    return !tower || (tower->second && goal != goals.end() && tower->second->m_Star < goal->second);
+                });
             const Component* card = (first == ready.end() ? ready.front() : *first)->FindControl("m_btnItem");
             if (!card)
                 return;
@@ -822,6 +826,17 @@ private:
     }
 
     // The type of the tower whose card `cell` of the growth window is, and its record when owned.
+    // The build row's card of the idle build positions.
+    static bool IsPositionCard(const ComponentBridge* cell) {
+        for (const SceneObject* object = &cell->GetObject(); object; object = object->Parent()) {
+            if (object->Name().ends_with(kPositionCard))
+                return true;
+            if (object->Name().starts_with(kTypeRow))
+                return false;
+        }
+        return false;
+    }
+
     static std::optional<std::pair<int, const Save_TowerLevelInfo*>> TowerOfCard(const ComponentBridge& cell) {
         const SceneObject& card = cell.GetObject();
         const SceneObject* row = card.Parent();
