@@ -237,9 +237,11 @@ std::vector<std::string> EmptyPanels(SceneObject& window, const Rect& screen, st
             shown.push_back(box->Center());
     });
     std::vector<std::string> faults;
-    for (const auto& [object, box] : surfaces)
+    for (const auto& [object, surface] : surfaces) {
+        const Rect& box = surface; // a lambda may not capture a structured binding
         if (std::ranges::none_of(shown, [&](Vec2 at) { return box.Contains(at); }))
             faults.push_back(Format("{0}: the panel is empty", PathOf(*object, window)));
+    }
     if (std::ranges::find(kBlankAlone, name) == std::end(kBlankAlone) &&
         std::ranges::none_of(shown, [&](Vec2 at) { return screen.Contains(at); }))
         faults.push_back("the window shows nothing");

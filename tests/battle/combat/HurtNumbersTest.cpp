@@ -110,8 +110,11 @@ TEST_F(HurtNumbersTest, NumbersOverCrowdedMonstersNeverCoverEachOtherAndALoneOne
 
 TEST_F(HurtNumbersTest, TheOldestNumberGivesWayWhenEighteenStandAlready) {
     std::vector<MonsterHud*> huds;
-    for (int i = 0; i < 19; ++i)
-        huds.push_back(&Hud(static_cast<float>(i % 5) * 2 - 4, static_cast<float>(i / 5) * 2 - 3));
+    for (int i = 0; i < 19; ++i) {
+        const int column = i % 5;
+        const int row = i / 5;
+        huds.push_back(&Hud(static_cast<float>(column) * 2 - 4, static_cast<float>(row) * 2 - 3));
+    }
     for (MonsterHud* hud : huds) {
         hud->ShowNumber(10, kRed);
         Step();
