@@ -22,6 +22,7 @@ void PlacementArea::Describe(Fields& fields) {
     fields("type", m_PlacementType);
     fields("wait", m_WaitTowerEff);
     fields("lock", m_LockTowerEff);
+    fields("padlock", m_PadlockEff);
     fields("active", m_Active);
 }
 

@@ -34,6 +34,8 @@ public:
     Handle<SceneObject> m_WaitTowerEff;
     // Shown on an unusable idle position; on a fight position it carries the tint.
     Handle<SceneObject> m_LockTowerEff;
+    // Shown on a fight position while it is not usable, so that it does not look like a free one.
+    Handle<SceneObject> m_PadlockEff;
     bool m_Active = true;
 };
 

@@ -23,6 +23,7 @@ constexpr std::string_view kAreasPath = "all_config/areas";
 constexpr std::string_view kAreaPrefix = "area_";
 constexpr std::string_view kWaitMark = "marks/wait";
 constexpr std::string_view kLockMark = "marks/lock";
+constexpr std::string_view kPadlock = "marks/padlock";
 constexpr std::string_view kHatch = "marks/hatch";
 // The ids of a map: idle positions below the back area, fight positions above it.
 constexpr int kBackAreaId = 15;
@@ -66,6 +67,7 @@ PlacementAreaList* PlacementManager::MarkPositions() {
         area.m_Active = area.m_PlacementType != Type::FightArea;
         area.m_WaitTowerEff = child->Find(kWaitMark);
         area.m_LockTowerEff = child->Find(kLockMark);
+        area.m_PadlockEff = child->Find(kPadlock);
         if (SceneObject* hatch = child->Find(kHatch); hatch && !hatch->GetComponent<BackAreaEff>())
             hatch->AddComponent<BackAreaEff>();
     }
@@ -127,6 +129,8 @@ void PlacementManager::UpdateAreaState(PlacementArea* area) {
     } else if (area->m_WaitTowerEff) {
         area->m_WaitTowerEff->SetActive(false);
     }
+    if (area->m_PadlockEff)
+        area->m_PadlockEff->SetActive(!area->m_Active);
     Tint(area->m_LockTowerEff, area->m_Active);
 }
 

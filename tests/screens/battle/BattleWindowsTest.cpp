@@ -1,4 +1,6 @@
 #include "battle/driver/BattleManager.h"
+#include "battle/mover/TowerMover.h"
+#include "battle/placement/PlacementManager.h"
 #include "config/GlobalSetting.h"
 #include "config/TextId.h"
 #include "config/rows/t_mapBean.h"
@@ -176,6 +178,41 @@ TEST_F(BattleWindowsTest, AnAreaPopupForNoKnownPositionClosesAtItsButtonAndTheCh
     EXPECT_FALSE(popup->IsShown());
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(BattleManager::m_PlayState, PlayState::Play);
+}
+
+// On the shipped map a locked fight position carries a padlock, so that it does not look like a free one; the padlock
+// goes the moment the new-area popup opens the position, and an elite battle, where all are open, shows none.
+TEST_F(BattleWindowsTest, ALockedFightPositionShowsAPadlockUntilThePopupOpensIt) {
+    m_Save->m_AreaUnlock.m_AreaUnlockId[17] = true;
+    IBattle& battle = *BattleManager::GetBattle();
+    battle.m_PlacementManager = std::make_shared<PlacementManager>();
+    battle.m_PlacementManager->OnCreate();
+    battle.m_PlacementManager->OnLoadMap();
+    battle.m_TowerMover = std::make_shared<TowerMover>();
+    battle.m_TowerMover->Init();
+    battle.m_TowerMover->OnLoadMap();
+    const auto padlock = [&](int id) {
+        const PlacementArea* area = battle.m_PlacementManager->GetPlacementArea(id);
+        EXPECT_TRUE(area && area->m_PadlockEff) << id;
+        return area && area->m_PadlockEff && area->m_PadlockEff->IsActiveInScene();
+    };
+    EXPECT_FALSE(padlock(17));
+    EXPECT_TRUE(padlock(18));
+    EXPECT_TRUE(padlock(28));
+
+    m_Save->m_AreaUnlock.m_AreaUnlockId[18] = true;
+    auto popup = Open<new_area_unlock_wnd>(nullptr, {Action(), 18});
+    EXPECT_TRUE(padlock(18));
+    TapOn(In(popup, "btnOk"));
+    ASSERT_TRUE(StepUntil([&] { return !popup->IsShown(); }));
+    EXPECT_FALSE(padlock(18));
+    EXPECT_TRUE(battle.m_PlacementManager->GetPlacementArea(18)->m_WaitTowerEff->IsActiveInScene());
+    EXPECT_TRUE(padlock(19));
+
+    BattleManager::m_BattleType = BattleType::Elite;
+    battle.m_PlacementManager->OnLoadMap();
+    for (int id = 17; id <= 28; ++id)
+        EXPECT_FALSE(padlock(id)) << id;
 }
 
 // Kills that come close together would pile their tips up unreadably over the purse: their gold rises as one sum.
