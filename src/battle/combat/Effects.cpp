@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Slider.h"
@@ -17,6 +18,7 @@
 #include "framework/util/Tool.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace spire {
 namespace {
@@ -50,6 +52,28 @@ constexpr float kRaisedRiseCut = 0.6f;
 // The numbers that are rising, the oldest first.
 std::vector<Handle<HurtNumber>> s_Standing;
 const ResetAfterRun s_ResetStanding([] { s_Standing.clear(); });
+
+// A number that gives way fades out in this time.
+constexpr float kFadeSeconds = 0.2f;
+
+// What numbers keep below: see HurtNumber::KeepBelow.
+Handle<const RectTransform> s_TopPanel;
+Handle<const Camera> s_TopPanelCamera;
+const ResetAfterRun s_ResetTopPanel([] {
+    s_TopPanel = nullptr;
+    s_TopPanelCamera = nullptr;
+});
+
+std::optional<float> Ceiling() {
+    const RectTransform* panel = s_TopPanel;
+    const Camera* camera = s_TopPanelCamera;
+    if (!panel || !camera || !panel->GetObject().IsActiveInScene())
+        return std::nullopt;
+    float bottom = std::numeric_limits<float>::max();
+    for (const Vec3& corner : panel->WorldCorners())
+        bottom = std::min(bottom, camera->WorldToScreenPoint(corner).y);
+    return bottom;
+}
 
 // Numbers closer than this, as a share of their size, touch: their outlines and a swell reach beyond the glyphs.
 constexpr float kRoom = 1.15f;
@@ -93,7 +117,7 @@ void StandClear(HurtNumber& number) {
     const HurtNumber::Footprint own = *number.FootprintOn(*camera);
     for (const auto& [other, footprint] : others) {
         if (Overlap(own, footprint))
-            other->Finish();
+            other->GiveWay();
     }
 }
 
@@ -264,10 +288,8 @@ void HurtNumber::Play() {
     m_IsPlay = true;
     m_UseTime = 0;
     m_Swell = 0;
-    if (Text* text = m_txtHurt) {
-        text->GetTransform().SetLocalPosition(m_StartPos);
-        text->GetTransform().SetLocalScale(m_StartScale);
-    }
+    m_FadeLeft = 0;
+    Place(m_StartPos, m_StartScale);
 }
 
 void HurtNumber::Raise(float units) {
@@ -281,10 +303,25 @@ void HurtNumber::Raise(float units) {
 
 void HurtNumber::Finish() {
     m_IsPlay = false;
+    m_FadeLeft = 0;
     if (Text* text = m_txtHurt) {
         text->GetTransform().SetLocalPosition({});
         text->GetTransform().SetLocalScale({});
     }
+}
+
+void HurtNumber::GiveWay() {
+    if (!m_IsPlay)
+        return;
+    m_IsPlay = false;
+    m_FadeLeft = kFadeSeconds;
+    if (const Text* text = m_txtHurt)
+        m_FadeAlpha = text->GetColor().a;
+}
+
+void HurtNumber::KeepBelow(const RectTransform* panel, const Camera* camera) {
+    s_TopPanel = panel;
+    s_TopPanelCamera = camera;
 }
 
 void HurtNumber::Add(double hit) {
@@ -295,36 +332,62 @@ void HurtNumber::Add(double hit) {
 }
 
 void HurtNumber::Update() {
-    if (!m_IsPlay)
+    if (!IsShown())
         return;
-    Text* text = m_txtHurt;
-    m_UseTime += Time::Delta();
+    const float delta = Time::Delta();
+    m_UseTime += delta;
+    if (m_FadeLeft > 0 && (m_FadeLeft -= delta) <= 0) {
+        Finish();
+        return;
+    }
     if (m_UseTime > m_TotalTime) {
         Finish();
         return;
     }
+    Text* text = m_txtHurt;
     if (!text || m_TotalTime <= 0)
         return;
-    m_Swell = std::max(0.f, m_Swell - Time::Delta() / kSwellSeconds);
-    text->GetTransform().SetLocalPosition(Slerp(m_StartPos, m_TargetPos, m_UseTime * 1.5f / m_TotalTime));
-    text->GetTransform().SetLocalScale(Slerp(m_StartScale, m_TargetScale, m_UseTime / m_TotalTime) *
-                                       (1 + kSwell * m_Swell));
+    m_Swell = std::max(0.f, m_Swell - delta / kSwellSeconds);
+    if (m_FadeLeft > 0)
+        text->SetColor(text->GetColor().WithAlpha(m_FadeAlpha * m_FadeLeft / kFadeSeconds));
+    Place(Slerp(m_StartPos, m_TargetPos, m_UseTime * 1.5f / m_TotalTime),
+          Slerp(m_StartScale, m_TargetScale, m_UseTime / m_TotalTime) * (1 + kSwell * m_Swell));
+}
+
+void HurtNumber::Place(Vec3 position, Vec3 scale) {
+    Text* text = m_txtHurt;
+    if (!text)
+        return;
+    const Camera* camera = MapCamera();
+    if (const std::optional<float> ceiling = Ceiling(); ceiling && camera) {
+        float unit = 0;
+        if (const auto footprint = FootprintAt(*camera, position, scale, &unit); footprint && unit > 0)
+            position.y -= std::max(0.f, footprint->centre.y + footprint->half.y - *ceiling) / unit;
+    }
+    text->GetTransform().SetLocalPosition(position);
+    text->GetTransform().SetLocalScale(scale);
 }
 
 std::optional<HurtNumber::Footprint> HurtNumber::FootprintOn(const Camera& camera, float lift) const {
+    return FootprintAt(camera, m_TargetPos + Vec3(0, lift, 0), m_TargetScale);
+}
+
+std::optional<HurtNumber::Footprint> HurtNumber::FootprintAt(const Camera& camera, Vec3 position, Vec3 scale,
+                                                             float* unit) const {
     Text* text = m_txtHurt;
     const Transform* canvas = text ? text->GetTransform().Parent() : nullptr;
     if (!canvas)
         return std::nullopt;
-    const Vec3 point = m_TargetPos + Vec3(0, lift, 0);
-    const Vec3 rest = camera.WorldToScreenPoint(canvas->ToWorld(point));
-    const Vec3 above = camera.WorldToScreenPoint(canvas->ToWorld(point + Vec3(0, 1, 0)));
+    const Vec3 rest = camera.WorldToScreenPoint(canvas->ToWorld(position));
+    const Vec3 above = camera.WorldToScreenPoint(canvas->ToWorld(position + Vec3(0, 1, 0)));
     if (rest.z <= 0)
         return std::nullopt;
     // Screen units to one unit of the canvas, there.
-    const float unit = glm::length(Vec2(above) - Vec2(rest));
-    const Vec2 size(text->PreferredWidth() * m_TargetScale.x, text->GetFormat().size * m_TargetScale.y);
-    return Footprint{Vec2(rest), size * 0.5f * unit};
+    const float perUnit = glm::length(Vec2(above) - Vec2(rest));
+    if (unit)
+        *unit = perUnit;
+    const Vec2 size(text->PreferredWidth() * scale.x, text->GetFormat().size * scale.y);
+    return Footprint{Vec2(rest), size * 0.5f * perUnit};
 }
 
 void MonsterHud::Describe(Fields& fields) {
@@ -344,7 +407,7 @@ void MonsterHud::ShowNumber(double hit, Color color) {
     }
     std::erase_if(s_Standing, [](const Handle<HurtNumber>& number) { return !number || !number->IsPlaying(); });
     while (s_Standing.size() >= kMostNumbers) {
-        s_Standing.front()->Finish();
+        s_Standing.front()->GiveWay();
         s_Standing.erase(s_Standing.begin());
     }
     HurtNumber* number = FreeNumber();
@@ -363,7 +426,7 @@ void MonsterHud::ShowNumber(double hit, Color color) {
 
 HurtNumber* MonsterHud::FreeNumber() {
     for (const Handle<HurtNumber>& candidate : m_HurtNumbers) {
-        if (candidate && !candidate->IsPlaying())
+        if (candidate && !candidate->IsShown())
             return candidate;
     }
     const auto first = std::ranges::find_if(m_HurtNumbers, [](const auto& n) { return n.Get() != nullptr; });

@@ -14,6 +14,7 @@
 namespace spire {
 
 class Camera;
+class RectTransform;
 class Slider;
 class Text;
 class ParticleSystem;
@@ -98,9 +99,14 @@ public:
     void Raise(float units);
     void Update() override;
     void Describe(Fields& fields) override;
+    // Rising and readable: it counts among the numbers that stand, and takes later hits.
     bool IsPlaying() const { return m_IsPlay; }
+    // Rising, or fading after it gave way.
+    bool IsShown() const { return m_IsPlay || m_FadeLeft > 0; }
     // Ends the float at once.
     void Finish();
+    // Gives way to a newer number: it stops standing at once, and fades out where it is.
+    void GiveWay();
     // A later hit added to the number: it shows the sum and swells for a moment.
     void Add(double hit);
     // Where the text comes to rest, raised by `lift` units of its canvas, and half its width and height there, on the
@@ -109,6 +115,9 @@ public:
         Vec2 centre, half;
     };
     std::optional<Footprint> FootprintOn(const Camera& camera, float lift = 0) const;
+    // Numbers keep below the bottom edge of this panel as that camera shows it: the interface's top panel, which would
+    // hide them where the road comes in at the top. Null for none.
+    static void KeepBelow(const RectTransform* panel, const Camera* camera);
 
     Handle<Text> m_txtHurt;
     Handle<Transform> m_Target, m_StartTarget;
@@ -120,6 +129,15 @@ public:
     double m_Damage = 0;
     // From 1 when a hit is added, down to 0: how far it swells.
     float m_Swell = 0;
+    // The seconds left of the fade of a number that gave way, and its text's opacity when it began.
+    float m_FadeLeft = 0;
+    float m_FadeAlpha = 1;
+
+private:
+    // Its text's place and scale, lowered where it would stand under the top panel.
+    void Place(Vec3 position, Vec3 scale);
+    // Where the text is at `position` and `scale` of its canvas, on the screen of that camera.
+    std::optional<Footprint> FootprintAt(const Camera& camera, Vec3 position, Vec3 scale, float* unit = nullptr) const;
 };
 
 // The label that rides over a monster: its level, its health and its hurt numbers.

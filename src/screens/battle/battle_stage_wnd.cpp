@@ -1,5 +1,6 @@
 #include "screens/battle/battle_stage_wnd.h"
 
+#include "battle/combat/Effects.h"
 #include "battle/driver/BattleManager.h"
 #include "battle/monsters/MonsterSpawManager.h"
 #include "config/TextId.h"
@@ -58,12 +59,16 @@ void battle_stage_wnd::OnOpen() {
     UpdateOpenFunc(0);
     RenderAPI::GRenderEvent().OnWaitChangeMap.Add(this, &battle_stage_wnd::OnWaitChangeMap);
     RenderAPI::SetActive(m_View.m_eff_click_world, false);
+    // Where the road comes in at the top, damage numbers would rise under the strip.
+    if (const ZUIImage* strip = m_View.m_bg)
+        HurtNumber::KeepBelow(strip->GetRect(), UIManager::m_UICamera);
     if (BattleManager::GetBattleType() == BattleType::Normal)
         GuideSteps::Offer(this, {{1100, FuncId::科技, GuideSteps::ObjectOf(m_View.m_btnKeJi), true}});
 }
 
 void battle_stage_wnd::OnClose() {
     GuideSteps::Withdraw(this);
+    HurtNumber::KeepBelow(nullptr, nullptr);
     RenderAPI::GRenderEvent().OnWaveChanged.Remove(this, &battle_stage_wnd::OnEliteWave);
     EventHF::GetInstance().OnFuncOpen.Remove(this, &battle_stage_wnd::UpdateOpenFunc);
     RenderAPI::GRenderEvent().OnWaitChangeMap.Remove(this, &battle_stage_wnd::OnWaitChangeMap);

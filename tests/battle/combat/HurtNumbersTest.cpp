@@ -1,11 +1,14 @@
 #include "battle/combat/Effects.h"
 
 #include "engine/scene/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/graphics/Text.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace spire {
 namespace {
@@ -108,6 +111,34 @@ TEST_F(HurtNumbersTest, NumbersOverCrowdedMonstersNeverCoverEachOtherAndALoneOne
     EXPECT_LE(Playing(alone).at(0)->m_TargetPos.y, 70 + 21.f);
 }
 
+// Where the road comes in at the top, the interface's top panel would hide the numbers: they keep below its bottom edge
+// all the way up, and rise as before once nothing is to be kept below.
+TEST_F(HurtNumbersTest, NumbersKeepBelowTheTopPanel) {
+    const Camera& camera = *Scene::Find("all_config/camera_root/Camera")->GetComponent<Camera>();
+    const RectTransform& panel =
+        *Build(R"(<rect size="1000 100" scale="0.01"/>)", &Build(R"(<node pos="0 2.5 0"/>)")).GetRect();
+    const float bottom = camera.WorldToScreenPoint(panel.WorldCorners()[0]).y;
+    // The highest point of a number's glyphs, on the screen, over its whole float.
+    const auto highest = [&](MonsterHud& hud) {
+        hud.ShowNumber(4120, kRed);
+        HurtNumber& number = *Playing(hud).at(0);
+        float top = -std::numeric_limits<float>::max();
+        while (number.IsShown()) {
+            const Transform& text = number.m_txtHurt->GetTransform();
+            if (text.LocalScale().y > 0)
+                top = std::max(top, camera.WorldToScreenPoint(text.ToWorld({0, 23, 0})).y);
+            Step();
+        }
+        return top;
+    };
+    ASSERT_GT(highest(Hud(0, 1.6f)), bottom) << "unchecked, the number rises under the panel";
+    HurtNumber::KeepBelow(&panel, &camera);
+    EXPECT_LE(highest(Hud(1, 1.6f)), bottom + 0.5f);
+    EXPECT_LE(highest(Hud(2, 2.2f)), bottom + 0.5f) << "over a monster under the panel itself";
+    HurtNumber::KeepBelow(nullptr, nullptr);
+    EXPECT_GT(highest(Hud(3, 1.6f)), bottom);
+}
+
 TEST_F(HurtNumbersTest, TheOldestNumberGivesWayWhenEighteenStandAlready) {
     std::vector<MonsterHud*> huds;
     for (int i = 0; i < 19; ++i) {
@@ -122,6 +153,23 @@ TEST_F(HurtNumbersTest, TheOldestNumberGivesWayWhenEighteenStandAlready) {
     EXPECT_TRUE(Playing(*huds[0]).empty());
     for (size_t i = 1; i < huds.size(); ++i)
         EXPECT_EQ(Playing(*huds[i]).size(), 1U) << i;
+
+    // It fades out where it stands rather than vanishing, and is gone before the others end.
+    HurtNumber& gone = *huds[0]->m_HurtNumbers.at(0);
+    const Text& text = *gone.m_txtHurt;
+    float alpha = 1;
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(gone.IsShown());
+        EXPECT_GT(text.GetTransform().LocalScale().x, 0);
+        EXPECT_LT(text.GetColor().a, alpha);
+        EXPECT_GT(text.GetColor().a, 0);
+        alpha = text.GetColor().a;
+        Step();
+    }
+    Wait(0.2);
+    EXPECT_FALSE(gone.IsShown());
+    EXPECT_EQ(text.GetTransform().LocalScale().x, 0);
+    EXPECT_EQ(Playing(*huds[18]).size(), 1U);
 }
 
 } // namespace
