@@ -209,8 +209,8 @@ public:
         while (!IsShown("elite_stage_select_wnd")) {
             if (BattleManager::m_BattleType != BattleType::Elite && !IsShown("battle_result_wnd"))
                 throw Failure("there is no elite battle");
-            if (!(WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || FillRoad() || Buy() ||
-                  Merge() || Deploy() || Sell()))
+            if (!(WatchResult() || FollowGuide() || DismissPopups() || OpenBossBox() || Buy() || Merge() || Deploy() ||
+                  Sell()))
                 m_Driver.Wait(kThinkingTime);
             if (Time() - start > kEliteStageLimit)
                 throw Failure("the elite stage has not ended after {0} minutes", kEliteStageLimit / 60);
@@ -256,8 +256,8 @@ private:
         if (m_BuildsNothing)
             return WaitInLessons() || MoveOn();
         // A boss that is ready to be challenged again comes before more building, which a full purse may keep going.
-        return WaitInLessons() || MoveOn() || Claim() || Visit() || Boost() || UseSkill() || FightBoss() ||
-               FillRoad() || Buy() || Merge() || Deploy() || Sell();
+        return WaitInLessons() || MoveOn() || Claim() || Visit() || Boost() || UseSkill() || FightBoss() || Buy() ||
+               Merge() || Deploy() || Sell();
     }
 
     // Writes down the result on the screen, once; false, as it leaves the bot free to act.
@@ -566,31 +566,16 @@ private:
         return false;
     }
 
-    // The strongest tower that waits in the yard, the special ones aside; null when none does.
-    static Tower* StrongestWaiting() {
+    bool Deploy() {
         std::vector<Tower*> waiting = Standing(Type::IdleArea);
         std::erase_if(waiting, [](const Tower* tower) { return tower->IsSpecialTower(); });
-        return waiting.empty() ? nullptr : *std::ranges::max_element(waiting, {}, &Tower::GetLevel);
-    }
-
-    // An open road position that stands empty, after a merge of two fighters or at a stage's start, takes the
-    // strongest waiting tower before more are bought: with a rich purse buying and merging in the yard could go on
-    // for most of a stage while the road was short of a fighter.
-    bool FillRoad() {
-        Tower* strongest = StrongestWaiting();
-        const std::vector<PlacementArea*> free = Free(Type::FightArea);
-        if (!strongest || free.empty())
+        if (waiting.empty())
             return false;
-        Drag(*strongest, *free.front());
-        return true;
-    }
-
-    bool Deploy() {
-        Tower* strongest = StrongestWaiting();
-        if (!strongest)
-            return false;
-        if (FillRoad())
+        Tower* strongest = *std::ranges::max_element(waiting, {}, &Tower::GetLevel);
+        if (const std::vector<PlacementArea*> free = Free(Type::FightArea); !free.empty()) {
+            Drag(*strongest, *free.front());
             return true;
+        }
         // A full board swaps its weakest fighter for a stronger one that waits.
         const std::vector<Tower*> fighting = Standing(Type::FightArea);
         if (fighting.empty())
