@@ -79,7 +79,7 @@ enum class Pace {
 };
 
 // Closer than any wave brings monsters, so that they crowd, but never one on the spot of another.
-constexpr float kSpacing = 0.3f;
+constexpr float kSpacing = 0.2f;
 
 // Tops the monsters up to `count`, from the table's first normal ones, along every path, at that pace.
 void KeepMonsters(int count, Pace pace = Pace::AtOnce) {
@@ -182,6 +182,7 @@ Status RunBench(Script& script, std::ostream& out) {
     if (const size_t came = Monster::GetMonsters().size(); came < kMonsters)
         return Failure("{0} of the {1} monsters came out along the paths in {2} frames", came, kMonsters,
                        kMostWarmUpFrames);
+    const float began = BattleManager::GetBattleTime();
     const double floor = Graphics::FloorMilliseconds(31);
     const int quality = Graphics::QualityLevel();
     const double high = MeasureFrames(driver, Graphics::kHighQuality);
@@ -193,6 +194,9 @@ Status RunBench(Script& script, std::ostream& out) {
     if (const char* shot = std::getenv("SPIREFOLD_BENCH_SHOT"))
         driver.Shot(shot);
     const Logic tenfold = MeasureLogic(driver, 10 * kMonsters, kLogicFrames / 3);
+    // A monster at the gate ends the stage, and the next begins with none.
+    if (BattleManager::GetBattleTime() < began)
+        return Failure("the stage ended during the measures: a monster reached the gate");
 
     // Frames and logic in floors, the tenfold board in plain boards, and the counts as they are.
     const Target targets[] = {{"frame_high_floors", high, floor, 12},
