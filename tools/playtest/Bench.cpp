@@ -72,9 +72,9 @@ void FillTheBoard() {
 enum class Pace {
     // All that are missing at once, from the start of their paths.
     AtOnce,
-    // One on a path once the last one there has walked `kSpacing` away. Created at once, the monsters wait at the
-    // start of the path until the stage has begun, then set off together, and each kind walks as a stack of copies,
-    // drawn one inside another: not a scene that play shows.
+    // One on a path once the last one there has walked `kSpacing` away. Created at once, the monsters would wait at
+    // the start of the path for the stage's first seconds, then set off together, and each kind would walk as a stack
+    // of copies, drawn one inside another: not a scene that play shows.
     Spaced,
 };
 
