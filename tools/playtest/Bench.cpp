@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kMonsters = 60;
 constexpr int kWarmUpFrames = 110;
+// At most, until every monster has come out.
+constexpr int kMostWarmUpFrames = 4000;
 constexpr int kLogicFrames = 330;
 constexpr int kDrawnFrames = 55;
 // Of each tower type, the first.
@@ -66,8 +68,21 @@ void FillTheBoard() {
     Tower::OnDoubleSpeed();
 }
 
-// Tops the monsters up to `count`, from the table's first normal ones, along every path.
-void KeepMonsters(int count) {
+// How the monsters that leave are replaced: at once for the logic's measures, spaced in the drawn scene.
+enum class Pace {
+    // All that are missing at once, from the start of their paths.
+    AtOnce,
+    // One on a path once the last one there has walked `kSpacing` away. Created at once, the monsters would wait at
+    // the start of the path for the stage's first seconds, then set off together, and each kind would walk as a stack
+    // of copies, drawn one inside another: not a scene that play shows.
+    Spaced,
+};
+
+// Closer than any wave brings monsters, so that they crowd, but never one on the spot of another.
+constexpr float kSpacing = 0.2f;
+
+// Tops the monsters up to `count`, from the table's first normal ones, along every path, at that pace.
+void KeepMonsters(int count, Pace pace = Pace::AtOnce) {
     static std::vector<int> s_Kinds;
     if (s_Kinds.empty()) {
         for (const int key : t_monsterBean::GetKeys()) {
@@ -76,10 +91,21 @@ void KeepMonsters(int count) {
                 s_Kinds.push_back(key);
         }
     }
+    // The last monster that came out on each path, and where it came out.
+    static std::weak_ptr<Monster> s_Last[2];
+    static Vec3 s_LastStart[2];
     for (int i = static_cast<int>(Monster::GetMonsters().size()); i < count && !s_Kinds.empty(); ++i) {
         const int path = Monster::HasPath(i % 2) ? i % 2 : 0;
-        Monster::Create(s_Kinds[static_cast<size_t>(i) % s_Kinds.size()],
-                        SpawData{.m_MonsterCfgId = s_Kinds[0], .m_Count = 1, .m_PathId = path, .m_HP = 1e15});
+        if (const std::shared_ptr<Monster> last = s_Last[path].lock();
+            pace == Pace::Spaced && last && Distance(last->GetPosition(), s_LastStart[path]) < kSpacing)
+            continue;
+        const std::shared_ptr<Monster> monster =
+            Monster::Create(s_Kinds[static_cast<size_t>(i) % s_Kinds.size()],
+                            SpawData{.m_MonsterCfgId = s_Kinds[0], .m_Count = 1, .m_PathId = path, .m_HP = 1e15});
+        if (monster) {
+            s_Last[path] = monster;
+            s_LastStart[path] = monster->GetPosition();
+        }
     }
 }
 
@@ -105,7 +131,7 @@ double MeasureFrames(Driver& driver, int quality) {
     Graphics::SetQualityLevel(quality);
     std::vector<double> times;
     for (int i = 0; i < kDrawnFrames; ++i) {
-        KeepMonsters(kMonsters);
+        KeepMonsters(kMonsters, Pace::Spaced);
         const auto start = Clock::now();
         driver.Step();
         Engine::Current().Draw();
@@ -149,10 +175,14 @@ Status RunBench(Script& script, std::ostream& out) {
     Driver& driver = script.GetDriver();
     Engine::Current().OpenWindow();
     FillTheBoard();
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        KeepMonsters(kMonsters);
+    for (int i = 0; i < kWarmUpFrames || (Monster::GetMonsters().size() < kMonsters && i < kMostWarmUpFrames); ++i) {
+        KeepMonsters(kMonsters, Pace::Spaced);
         driver.Step();
     }
+    if (const size_t came = Monster::GetMonsters().size(); came < kMonsters)
+        return Failure("{0} of the {1} monsters came out along the paths in {2} frames", came, kMonsters,
+                       kMostWarmUpFrames);
+    const float began = BattleManager::GetBattleTime();
     const double floor = Graphics::FloorMilliseconds(31);
     const int quality = Graphics::QualityLevel();
     const double high = MeasureFrames(driver, Graphics::kHighQuality);
@@ -164,6 +194,9 @@ Status RunBench(Script& script, std::ostream& out) {
     if (const char* shot = std::getenv("SPIREFOLD_BENCH_SHOT"))
         driver.Shot(shot);
     const Logic tenfold = MeasureLogic(driver, 10 * kMonsters, kLogicFrames / 3);
+    // A monster at the gate ends the stage, and the next begins with none.
+    if (BattleManager::GetBattleTime() < began)
+        return Failure("the stage ended during the measures: a monster reached the gate");
 
     // Frames and logic in floors, the tenfold board in plain boards, and the counts as they are.
     const Target targets[] = {{"frame_high_floors", high, floor, 12},

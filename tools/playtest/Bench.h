@@ -1,4 +1,5 @@
-// How fast the game runs its heaviest scene: every position filled, sixty monsters, double speed, the whole HUD.
+// How fast the game runs its heaviest scene: every position filled, sixty monsters in a close file along the paths,
+// double speed, the whole HUD.
 #pragma once
 
 #include "engine/core/Result.h"
