@@ -9,8 +9,9 @@ after the boss with the walls found so far, and counts the tries it lost there a
 those of the boss and of the stage before it, where the replays are. The wall is raised while too few seeds
 (`seeds_losing`) lose to it, and lowered while a seed takes longer than `most_wall_seconds` to get past it or cannot
 get past it at all. What a seed gains by one replay differs from seed to seed, so the wall that is kept is
-the highest one that every seed passes in time, once enough seeds lose to it. The walls go into `knobs.json` as
-[stage, factor] pairs; bosses before `--from` keep theirs.
+the highest one that every seed passes in time, once enough seeds lose to it, and at least `wall_margin` below the
+lowest one that a seed did not pass, so that the weakest seed does not stand at its edge. The walls go into
+`knobs.json` as [stage, factor] pairs; bosses before `--from` keep theirs.
 
 Each try generates the tables into a copy of the content and bakes it there, so the checkout is left alone until the
 end; then run generate.py and bake as after any change of the knobs.
@@ -92,9 +93,11 @@ def main():
         for boss in [b for b in stages if args.first <= b <= args.last]:
             before = [factor for stage, factor in sorted(walls.items()) if stage < boss]
             wall = walls.get(boss) or (before[-1] if before else knobs["first_wall_factor"])
-            passed, failed = None, None
+            passed, failed, cleared = None, None, []
             losing = knob(knobs, "seeds_losing", boss)
             for _ in range(knobs["tries_per_wall"]):
+                # As it is kept: a factor rounded otherwise would give other health, and the seeds another game.
+                wall = round(wall, 2)
                 walls[boss] = wall
                 knobs["wall"] = sorted([stage, factor] for stage, factor in walls.items())
                 assets = bake(knobs, work)
@@ -105,18 +108,26 @@ def main():
                       " ".join("stuck" if s is None else f"{s[0]}/{s[1]:.0f}s" for s in seen), file=sys.stderr)
                 if slow:
                     failed = wall if failed is None else min(failed, wall)
-                elif lost < losing:
-                    passed = wall if passed is None else max(passed, wall)
                 else:
-                    passed = wall
-                    break
+                    cleared.append(wall)
+                    passed = wall if passed is None else max(passed, wall)
+                    if lost >= losing:
+                        break
                 # Halfway between what every seed passed and what one did not, geometrically; by the step before
                 # the two are known.
                 if passed is not None and failed is not None:
                     wall = (passed * failed) ** 0.5
                 else:
                     wall = wall * knobs["wall_step"] if failed is None else wall / knobs["wall_step"]
-            walls[boss] = round(passed if passed is not None else wall, 2)
+            # A wall that every seed passed close below one that a seed did not pass stands at that seed's edge, and
+            # any change before it may push the seed over: the highest wall that every seed passed at least
+            # `wall_margin` below the lowest that one did not, or that far below it when none was played there.
+            highest = failed / knobs["wall_margin"] if failed is not None else float("inf")
+            kept = [w for w in cleared if w <= highest]
+            if kept:
+                walls[boss] = max(kept)
+            else:
+                walls[boss] = round(min(highest, passed if passed is not None else wall), 2)
             print(f"stage {boss}: wall {walls[boss]}", file=sys.stderr)
             knobs["wall"] = sorted([stage, factor] for stage, factor in walls.items())
             with open(args.knobs, "w", encoding="utf-8") as file:
