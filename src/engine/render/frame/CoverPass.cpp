@@ -14,7 +14,7 @@ void main() {
 )";
 
 constexpr const char* kFragmentStart = R"(
-uniform sampler2D uInput0, uInput1, uInput2;
+uniform sampler2D uInput0, uInput1, uInput2, uInput3, uInput4;
 uniform vec4 uParameter;
 in vec2 vUv;
 out vec4 oColor;
@@ -32,6 +32,8 @@ void CoverPass::Draw(BlendMode blend, Vec4 parameter) {
     DrawState{blend}.Apply();
     m_Program.SetTextureUnit("uInput1", 1);
     m_Program.SetTextureUnit("uInput2", 2);
+    m_Program.SetTextureUnit("uInput3", 3);
+    m_Program.SetTextureUnit("uInput4", 4);
     m_Program.Set("uParameter", parameter);
     VertexBuffer::DrawCover();
 }

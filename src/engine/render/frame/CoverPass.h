@@ -8,7 +8,7 @@ namespace spire {
 
 class CoverPass {
 public:
-    // `body` may use `vUv`, must set `oColor`, and reads the textures on the units 0 to 2 as `uInput0` to `uInput2`.
+    // `body` may use `vUv`, must set `oColor`, and reads the textures on the units 0 to 4 as `uInput0` to `uInput4`.
     CoverPass(std::string name, std::string_view body);
 
     // `parameter` reaches the shader as `uParameter`.

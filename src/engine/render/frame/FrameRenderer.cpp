@@ -15,16 +15,24 @@
 namespace spire {
 namespace {
 
-constexpr const char* kComposeWorld = R"(
-    vec4 movers = texture(uInput1, vUv);
-    oColor = vec4(texture(uInput0, vUv).rgb * (1.0 - movers.a) + movers.rgb, 1);
+// The canvases, drawn beforehand into layers of their own, come over the world in the same pass. The sums are held
+// to 1 at each step, as drawing them over each other in the window would.
+constexpr const char* kOverCanvases = R"(
+    vec4 canvases = texture(uInput3, vUv), windows = texture(uInput4, vUv);
+    world = min(world * (1.0 - canvases.a) + canvases.rgb, 1.0);
+    oColor = vec4(world * (1.0 - windows.a) + windows.rgb, 1);
 )";
 
-constexpr const char* kComposeShadowedWorld = R"(
+const std::string kComposeWorld = R"(
+    vec4 movers = texture(uInput1, vUv);
+    vec3 world = min(texture(uInput0, vUv).rgb * (1.0 - movers.a) + movers.rgb, 1.0);
+)" + std::string(kOverCanvases);
+
+const std::string kComposeShadowedWorld = R"(
     vec4 scenery = texture(uInput0, vUv), movers = texture(uInput1, vUv);
     vec3 ground = scenery.rgb * (1.0 - uParameter.rgb * (texture(uInput2, vUv).r * scenery.a));
-    oColor = vec4(ground * (1.0 - movers.a) + movers.rgb, 1);
-)";
+    vec3 world = min(ground * (1.0 - movers.a) + movers.rgb, 1.0);
+)" + std::string(kOverCanvases);
 
 // A software rasteriser allocates and frees megabytes in every frame. Handing them back to the system each time, as
 // the allocator would, makes a frame three times as long.
@@ -52,13 +60,6 @@ void DrawBatches(const View& view, Batches batches, MeshDetail detail, std::stri
         batch.Draw(view, detail, pass);
 }
 
-void DrawOverlay(Overlay* overlay, int sortingOrder) {
-    BeginWindow();
-    if (overlay)
-        overlay->DrawUpTo(sortingOrder);
-    glDisable(GL_SCISSOR_TEST);
-}
-
 } // namespace
 
 FrameRenderer::FrameRenderer()
@@ -71,60 +72,134 @@ void FrameRenderer::Draw(bool highQuality, std::span<const LooseMesh> loose, Ove
     BeginWindow();
     RenderTarget::ClearColor(kBlack);
     RenderTarget::ClearDepth();
-    for (Camera* camera : Camera::InDrawingOrder()) {
-        Gather(*camera, loose);
-        const View view{camera->ProjectionMatrix() * camera->ViewMatrix(), camera->GetTransform().Forward(),
-                        camera->m_Background ? Sunlight::Current() : Lighting()};
-        if (overlay)
-            overlay->Begin(*camera);
-        if (camera->m_Background)
-            DrawWorld(view, *camera->m_Background);
-        else
-            DrawAmongCanvases(view, overlay);
-        DrawOverlay(overlay, INT_MAX);
-        if (overlay)
-            overlay->End();
+    const std::vector<Camera*> cameras = Camera::InDrawingOrder();
+    if (cameras.empty())
+        return;
+    Camera& first = *cameras.front();
+    const std::span others = std::span(cameras).subspan(1);
+    Gather(first, loose, m_List);
+    if (first.m_Background && !m_List.Scenery().empty() &&
+        std::ranges::none_of(others, [](const Camera* camera) { return camera->m_Background.has_value(); }))
+        return DrawWorldUnderCanvases(first, others, loose, overlay);
+    DrawCamera(first, m_List, overlay);
+    DrawCameras(others, loose, overlay);
+}
+
+void FrameRenderer::DrawCameras(std::span<Camera* const> cameras, std::span<const LooseMesh> loose, Overlay* overlay) {
+    for (Camera* camera : cameras) {
+        Gather(*camera, loose, m_Canvases);
+        DrawCamera(*camera, m_Canvases, overlay);
     }
 }
 
-void FrameRenderer::Gather(const Camera& camera, std::span<const LooseMesh> loose) {
-    m_List.Begin(camera.GetTransform().Rotation());
+void FrameRenderer::DrawWorldUnderCanvases(Camera& world, std::span<Camera* const> others,
+                                           std::span<const LooseMesh> loose, Overlay* overlay) {
+    // The canvases do not depend on the world's pixels. Each set is drawn into a layer of its own, to be shaded while
+    // this thread sets up the next pass, and all come over the world in the pass that composes it: the windows'
+    // before the movers, and the world camera's own (health bars and the like) after them.
+    const auto into = [&](RenderTarget& layer, const auto& draw) {
+        m_Screen = &layer;
+        BeginScreen();
+        RenderTarget::ClearColor(kClear);
+        draw();
+        m_Screen = nullptr;
+    };
+    const Canvases canvases{.windows = [&] { into(m_WindowsLayer, [&] { DrawCameras(others, loose, overlay); }); },
+                            .world =
+                                [&] {
+                                    into(m_WorldCanvasLayer, [&] {
+                                        if (!overlay)
+                                            return;
+                                        overlay->Begin(world);
+                                        DrawOverlay(overlay, INT_MAX);
+                                        overlay->End();
+                                    });
+                                }};
+    DrawWorld(ViewOf(world), m_List, *world.m_Background, &canvases);
+}
+
+void FrameRenderer::DrawCamera(Camera& camera, const DrawList& list, Overlay* overlay) {
+    const View view = ViewOf(camera);
+    if (overlay)
+        overlay->Begin(camera);
+    if (camera.m_Background)
+        DrawWorld(view, list, *camera.m_Background, nullptr);
+    else
+        DrawAmongCanvases(view, list, overlay);
+    DrawOverlay(overlay, INT_MAX);
+    if (overlay)
+        overlay->End();
+}
+
+View FrameRenderer::ViewOf(const Camera& camera) {
+    return {camera.ProjectionMatrix() * camera.ViewMatrix(), camera.GetTransform().Forward(),
+            camera.m_Background ? Sunlight::Current() : Lighting()};
+}
+
+void FrameRenderer::BeginScreen() {
+    if (m_Screen)
+        m_Screen->Begin(Screen::PixelSize());
+    else
+        BeginWindow();
+}
+
+void FrameRenderer::DrawOverlay(Overlay* overlay, int sortingOrder) {
+    BeginScreen();
+    if (overlay)
+        overlay->DrawUpTo(sortingOrder);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void FrameRenderer::Gather(const Camera& camera, std::span<const LooseMesh> loose, DrawList& list) {
+    list.Begin(camera.GetTransform().Rotation());
     for (Renderer* renderer : RunningList<Renderer>::All()) {
         if (camera.Sees(renderer->GetObject().Layer()))
-            renderer->Submit(m_List);
+            renderer->Submit(list);
     }
     for (const LooseMesh& item : loose) {
         if (camera.Sees(item.layer))
-            m_List.BatchFor(item.mesh, item.material, {}).Add(item.world, item.material->GetColor());
+            list.BatchFor(item.mesh, item.material, {}).Add(item.world, item.material->GetColor());
     }
-    m_List.Sort();
+    list.Sort();
 }
 
-void FrameRenderer::DrawWorld(const View& view, Color background) {
-    if (m_List.Scenery().empty()) {
+void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color background, const Canvases* canvases) {
+    if (list.Scenery().empty()) {
         ClearDisplay(background);
-        return DrawModels(view, m_List.Movers());
+        return DrawModels(view, list.Movers());
     }
-    m_Scenery.Update({view, background, Screen::PixelSize(), LayerSize()}, m_List.Scenery(), m_Layer);
-    RenderTarget* shadows = m_HighQuality ? &m_Shadows.Draw(view, m_List.Movers(), Screen::PixelSize()) : nullptr;
+    m_Scenery.Update({view, background, Screen::PixelSize(), LayerSize()}, list.Scenery(), m_Layer);
+    RenderTarget* shadows = m_HighQuality ? &m_Shadows.Draw(view, list.Movers(), Screen::PixelSize()) : nullptr;
+    if (canvases)
+        canvases->windows();
 
     m_Layer.Begin(LayerSize());
     m_Layer.CopyDepth(m_Scenery.Depth());
     RenderTarget::ClearColor(kClear);
     // What moves is small on the screen, and mostly of flat faces, which light alike at their corners and inside.
-    DrawBatches(view, m_List.Movers(), m_HighQuality ? MeshDetail::Fine : MeshDetail::Coarse, "VERTEX_LIGHT");
-
+    DrawBatches(view, list.Movers(), m_HighQuality ? MeshDetail::Fine : MeshDetail::Coarse, "VERTEX_LIGHT");
+    if (canvases)
+        canvases->world();
+    else {
+        // Nothing comes over the world.
+        for (RenderTarget* layer : {&m_WindowsLayer, &m_WorldCanvasLayer}) {
+            layer->Begin({1, 1});
+            RenderTarget::ClearColor(kClear);
+        }
+    }
     BeginWindow();
     m_Scenery.Picture().BindColor(0, false);
     m_Layer.BindColor(1, m_HighQuality);
+    m_WorldCanvasLayer.BindColor(3, false);
+    m_WindowsLayer.BindColor(4, false);
     if (!shadows)
         return m_ComposeWorld.Draw(BlendMode::Opaque);
     shadows->BindColor(2);
     m_ComposeShadowedWorld.Draw(BlendMode::Opaque, {GroundShadows::Darkening(view.lighting), 0});
 }
 
-void FrameRenderer::DrawAmongCanvases(const View& view, Overlay* overlay) {
-    for (Batches left = m_List.Movers(); !left.empty();) {
+void FrameRenderer::DrawAmongCanvases(const View& view, const DrawList& list, Overlay* overlay) {
+    for (Batches left = list.Movers(); !left.empty();) {
         const int order = left.front().role.sortingOrder;
         const auto end =
             std::ranges::find_if(left, [&](const Batch& batch) { return batch.role.sortingOrder > order; });
@@ -142,7 +217,7 @@ void FrameRenderer::DrawModels(const View& view, Batches batches) {
     RenderTarget::ClearColor(kClear);
     RenderTarget::ClearDepth();
     DrawBatches(view, batches, MeshDetail::CloseUp);
-    BeginWindow();
+    BeginScreen();
     m_Layer.BindColor(0, m_HighQuality);
     m_ComposeModels.Draw(BlendMode::Alpha);
 }

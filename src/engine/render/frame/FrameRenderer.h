@@ -4,6 +4,8 @@
 #include "engine/render/frame/GroundShadows.h"
 #include "engine/render/frame/SceneryCache.h"
 
+#include <functional>
+
 namespace spire {
 
 class Camera;
@@ -23,20 +25,38 @@ public:
     void Draw(bool highQuality, std::span<const LooseMesh> loose, Overlay* overlay);
 
 private:
-    void Gather(const Camera& camera, std::span<const LooseMesh> loose);
-    void DrawWorld(const View& view, Color background);
-    void DrawAmongCanvases(const View& view, Overlay* overlay);
+    // Each over the last.
+    void DrawCameras(std::span<Camera* const> cameras, std::span<const LooseMesh> loose, Overlay* overlay);
+    // When the world's camera, gathered into `m_List`, alone has a background, and sees scenery.
+    void DrawWorldUnderCanvases(Camera& world, std::span<Camera* const> others, std::span<const LooseMesh> loose,
+                                Overlay* overlay);
+    void DrawCamera(Camera& camera, const DrawList& list, Overlay* overlay);
+    static View ViewOf(const Camera& camera);
+    void Gather(const Camera& camera, std::span<const LooseMesh> loose, DrawList& list);
+    // What comes over the world, drawn into layers of their own while the world is drawn.
+    struct Canvases {
+        std::function<void()> windows, world;
+    };
+    void DrawWorld(const View& view, const DrawList& list, Color background, const Canvases* canvases);
+    void DrawAmongCanvases(const View& view, const DrawList& list, Overlay* overlay);
+    // The window, or the layer that canvases are being drawn into.
+    void BeginScreen();
+    void DrawOverlay(Overlay* overlay, int sortingOrder);
     void DrawModels(const View& view, Batches batches);
     Int2 LayerSize() const;
 
     bool m_HighQuality = true;
-    DrawList m_List;
+    DrawList m_List, m_Canvases;
     SceneryCache m_Scenery;
     GroundShadows m_Shadows;
     // What moves, on a clear ground. At high quality it is half as large again as the screen, which smooths its edges.
     RenderTarget m_Layer{RenderTarget::Planes::ColorAndDepth};
     CoverPass m_ComposeWorld, m_ComposeShadowedWorld;
     CoverPass m_ComposeModels{"models", "oColor = texture(uInput0, vUv);"};
+    // The world camera's own canvases, and the cameras without a background, as large as the screen.
+    RenderTarget m_WorldCanvasLayer{RenderTarget::Planes::Color}, m_WindowsLayer{RenderTarget::Planes::Color};
+    // Where the canvases go: a layer, or the window when null.
+    RenderTarget* m_Screen = nullptr;
 };
 
 } // namespace spire
