@@ -169,13 +169,15 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
         return DrawModels(view, list.Movers());
     }
     m_Scenery.Update({view, background, Screen::PixelSize(), LayerSize()}, list.Scenery(), m_Layer);
+    // The rasteriser copies depth on this thread, after it has finished what it was given: here that is nothing.
+    m_Layer.Begin(LayerSize());
+    m_Layer.CopyDepth(m_Scenery.Depth());
+    RenderTarget::ClearColor(kClear);
     RenderTarget* shadows = m_HighQuality ? &m_Shadows.Draw(view, list.Movers(), Screen::PixelSize()) : nullptr;
     if (canvases)
         canvases->windows();
 
     m_Layer.Begin(LayerSize());
-    m_Layer.CopyDepth(m_Scenery.Depth());
-    RenderTarget::ClearColor(kClear);
     // What moves is small on the screen, and mostly of flat faces, which light alike at their corners and inside.
     DrawBatches(view, list.Movers(), m_HighQuality ? MeshDetail::Fine : MeshDetail::Coarse, "VERTEX_LIGHT");
     if (canvases)
