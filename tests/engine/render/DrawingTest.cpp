@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/frame/CoverPass.h"
+#include "engine/scene/Camera.h"
 #include "support/EngineTest.h"
 
 namespace spire {
@@ -125,6 +126,39 @@ TEST_F(DrawingTest, ACameraWithoutBackgroundPutsMeshesAmongTheOverlayByOrder) {
     EXPECT_EQ(PixelAt(-10, 0), glm::ivec3(0, 255, 0));
     EXPECT_EQ(PixelAt(0, 0).g, 0);
     EXPECT_EQ(PixelAt(10, 0), glm::ivec3(0, 0, 255));
+}
+
+TEST_F(DrawingTest, TheWorldsCanvasesAndThenTheWindowsComeOverTheWorldAsIfDrawnOnIt) {
+    // Half black over the world camera, then half blue over the window camera's.
+    struct Veils : Overlay {
+        void Begin(Camera& camera) override { world = camera.m_Background.has_value(); }
+        void DrawUpTo(int) override {
+            (world ? black : blue).Draw(BlendMode::Alpha);
+        }
+        void End() override {}
+
+        bool world = false;
+        CoverPass black{"black", "oColor = vec4(0, 0, 0, 0.5);"}, blue{"blue", "oColor = vec4(0, 0, 0.5, 0.5);"};
+    } overlay;
+    Graphics::SetOverlay(&overlay);
+    LookDown();
+    Build(R"(<node pos="0 20 0" rot="90 0 0"><Camera depth="1" orthographicSize="40" cullingMask="0"/></node>)");
+    Tile({}, 100, kWhite, true);
+    // White added to white: the window holds it to white before the canvases come over it.
+    MeshRenderer& glow = Tile({0, 1, 0}, 8, kWhite);
+    auto additive = Unlit(kWhite);
+    additive->SetBlend(BlendMode::Additive, false);
+    glow.SetMaterial(additive);
+    for (const int quality : {Graphics::kLowQuality, Graphics::kHighQuality}) {
+        Graphics::SetQualityLevel(quality);
+        const glm::ivec3 sunny = PixelAt(10, 10);
+        EXPECT_NEAR(sunny.b, sunny.r + 128, 2) << "the ground, halved, and halved again under blue";
+        EXPECT_NEAR(sunny.g, sunny.r, 1);
+        EXPECT_GT(sunny.r, 32);
+        EXPECT_NEAR(PixelAt(0, 0).r, 64, 2) << "the glow";
+        EXPECT_NEAR(PixelAt(0, 0).b, 64 + 128, 2);
+    }
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST_F(DrawingTest, ABrokenShaderIsReportedOnceAndDrawsNothing) {
