@@ -30,6 +30,19 @@ MeshData MakeQuad() {
 
 } // namespace
 
+Mesh::Mesh(std::vector<MeshData> levels) : m_Levels(std::move(levels)) {
+    const std::vector<MeshVertex>& vertices = Data(MeshDetail::Fine).vertices;
+    if (vertices.empty())
+        return;
+    Vec3 min = vertices[0].position, max = min;
+    for (const MeshVertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    for (const MeshVertex& vertex : vertices)
+        m_Radius = std::max(m_Radius, Distance(vertex.position, (min + max) / 2.f));
+}
+
 MeshInstance::MeshInstance(const Mat4& world, Color color) : tint(color) {
     for (int row = 0; row < 3; ++row)
         worldRows[row] = {world[0][row], world[1][row], world[2][row], world[3][row]};

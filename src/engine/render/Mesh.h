@@ -31,13 +31,15 @@ public:
     static constexpr bool kStandsAlone = true;
 
     // At least one level. The last stands in for those that are missing.
-    explicit Mesh(std::vector<MeshData> levels) : m_Levels(std::move(levels)) {}
+    explicit Mesh(std::vector<MeshData> levels);
 
     static std::shared_ptr<Mesh> Load(const AssetSource& source);
     // A square of side 1 about the origin of the x-y plane, with its front to -z.
     static const std::shared_ptr<Mesh>& Quad();
 
     const MeshData& Data(MeshDetail detail = MeshDetail::Fine) const { return m_Levels[LevelOf(detail)]; }
+    // Of the sphere about the middle of its box that holds the fine level.
+    float Radius() const { return m_Radius; }
 
     // One draw call with the program in use.
     void Draw(MeshDetail detail, const std::vector<MeshInstance>& instances);
@@ -46,6 +48,7 @@ private:
     size_t LevelOf(MeshDetail detail) const { return std::min(static_cast<size_t>(detail), m_Levels.size() - 1); }
 
     std::vector<MeshData> m_Levels;
+    float m_Radius = 0;
     std::array<std::unique_ptr<VertexBuffer>, kMeshDetails.size()> m_Buffers;
 };
 

@@ -55,9 +55,42 @@ void ClearDisplay(Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+// Triangles of fewer pixels than this, on average, are more than the eye can tell apart at that size.
+constexpr float kLeastPixelsATriangle = 20;
+
 void DrawBatches(const View& view, Batches batches, MeshDetail detail, std::string_view pass = "") {
     for (const Batch& batch : batches)
         batch.Draw(view, detail, pass);
+}
+
+// The radius on the screen, in pixels, of the batch's largest copy.
+float PixelRadius(const View& view, const Batch& batch) {
+    const Vec3 across = Normalized(glm::cross(kUp, view.forward)) * batch.mesh->Radius();
+    float most = 0;
+    for (const MeshInstance& instance : batch.instances) {
+        const Vec3 place(instance.worldRows[0].w, instance.worldRows[1].w, instance.worldRows[2].w);
+        const float scale = Length(Vec3(instance.worldRows[0].x, instance.worldRows[1].x, instance.worldRows[2].x));
+        const Vec4 middle = view.viewProjection * Vec4(place, 1),
+                   side = view.viewProjection * Vec4(place + across * scale, 1);
+        if (middle.w > 0 && side.w > 0)
+            most = std::max(most, std::abs(side.x / side.w - middle.x / middle.w));
+    }
+    return most * static_cast<float>(Screen::PixelSize().x) / 2;
+}
+
+// What moves at high quality has its fine level, unless it is so small on the screen that the fine triangles would
+// be a few pixels each: a crowd of monsters, seen from afar, has its coarse level.
+void DrawMovers(const View& view, Batches batches, bool highQuality) {
+    for (const Batch& batch : batches) {
+        MeshDetail detail = highQuality ? MeshDetail::Fine : MeshDetail::Coarse;
+        if (highQuality) {
+            const float radius = PixelRadius(view, batch);
+            const auto triangles = static_cast<float>(batch.mesh->Data(MeshDetail::Fine).indices.size() / 3);
+            if (kPi * radius * radius < triangles * kLeastPixelsATriangle)
+                detail = MeshDetail::Coarse;
+        }
+        batch.Draw(view, detail, "VERTEX_LIGHT");
+    }
 }
 
 } // namespace
@@ -179,7 +212,7 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
 
     m_Layer.Begin(LayerSize());
     // What moves is small on the screen, and mostly of flat faces, which light alike at their corners and inside.
-    DrawBatches(view, list.Movers(), m_HighQuality ? MeshDetail::Fine : MeshDetail::Coarse, "VERTEX_LIGHT");
+    DrawMovers(view, list.Movers(), m_HighQuality);
     if (canvases)
         canvases->world();
     else {
