@@ -77,6 +77,26 @@ TEST_F(DrawingTest, MoversHideBehindSceneryAndCastShadowsOnItAtHighQuality) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(DrawingTest, AtHighQualityWhatIsSmallOnTheScreenHasItsCoarseLevel) {
+    LookDown();
+    Tile({}, 100, kWhite, true);
+    // Red at the close and the fine level, blue at the coarse one: two triangles, so coarse below 40 pixels.
+    std::vector<MeshData> levels(3, Mesh::Quad()->Data());
+    for (size_t level = 0; level < levels.size(); ++level) {
+        for (MeshVertex& vertex : levels[level].vertices)
+            vertex.color = (level < 2 ? kRed : kBlue).Pack();
+    }
+    // Copies of one mesh share a level, that of the largest, so these are two.
+    Tile({-10, 1, 0}, 12, kWhite).m_Mesh = std::make_shared<Mesh>(levels);
+    Tile({10, 1, 0}, 3, kWhite).m_Mesh = std::make_shared<Mesh>(levels);
+    Graphics::SetQualityLevel(Graphics::kHighQuality);
+    EXPECT_GT(PixelAt(-10, 0).r, 100);
+    EXPECT_GT(PixelAt(10, 0).b, 100);
+    Graphics::SetQualityLevel(Graphics::kLowQuality);
+    EXPECT_GT(PixelAt(-10, 0).b, 100);
+    EXPECT_EQ(PixelAt(-10, 0).r, 0);
+}
+
 TEST_F(DrawingTest, CopiesThatDifferInColourShareADrawCall) {
     LookDown();
     Tile({0, 1, 0}, 4, kWhite).OwnMaterials()[0]->SetColor(kRed);

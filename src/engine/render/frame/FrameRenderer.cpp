@@ -65,7 +65,9 @@ void DrawBatches(const View& view, Batches batches, MeshDetail detail, std::stri
 
 // The radius on the screen, in pixels, of the batch's largest copy.
 float PixelRadius(const View& view, const Batch& batch) {
-    const Vec3 across = Normalized(glm::cross(kUp, view.forward)) * batch.mesh->Radius();
+    // Level, unless the camera looks straight down.
+    const Vec3 level = std::abs(view.forward.y) < 0.99f ? kUp : kForward;
+    const Vec3 across = Normalized(glm::cross(level, view.forward)) * batch.mesh->Radius();
     float most = 0;
     for (const MeshInstance& instance : batch.instances) {
         const Vec3 place(instance.worldRows[0].w, instance.worldRows[1].w, instance.worldRows[2].w);
