@@ -66,6 +66,9 @@ TEST_F(DrawingTest, MoversHideBehindSceneryAndCastShadowsOnItAtHighQuality) {
     Tile({0, 4, 20}, 10, kGreen, true);
     Tile({0, 2, 20}, 6, kRed);
     Tile({-10, 15, -20}, 12, kBlue);
+    // A window's mesh, drawn in a layer of its own while the world's movers wait for theirs.
+    Build(R"(<node pos="0 20 0" rot="90 0 0"><Camera depth="1" orthographicSize="40" cullingMask="32"/></node>)");
+    Build(R"(<node layer="5"/>)").AddComponent<MeshRenderer>().m_Mesh = Mesh::Quad();
     for (const int quality : {Graphics::kLowQuality, Graphics::kHighQuality}) {
         Graphics::SetQualityLevel(quality);
         EXPECT_EQ(PixelAt(0, 20).r, 0);

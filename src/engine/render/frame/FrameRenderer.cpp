@@ -250,12 +250,12 @@ void FrameRenderer::DrawModels(const View& view, Batches batches) {
     // Particles alone hide nothing and have no hard edges, so they need no layer.
     if (std::ranges::none_of(batches, &Batch::IsOpaque))
         return DrawBatches(view, batches, MeshDetail::Fine);
-    m_Layer.Begin(LayerSize());
+    m_ModelLayer.Begin(LayerSize());
     RenderTarget::ClearColor(kClear);
     RenderTarget::ClearDepth();
     DrawBatches(view, batches, MeshDetail::CloseUp);
     BeginScreen();
-    m_Layer.BindColor(0, m_HighQuality);
+    m_ModelLayer.BindColor(0, m_HighQuality);
     m_ComposeModels.Draw(BlendMode::Alpha);
 }
 

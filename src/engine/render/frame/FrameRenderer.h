@@ -51,6 +51,8 @@ private:
     GroundShadows m_Shadows;
     // What moves, on a clear ground. At high quality it is half as large again as the screen, which smooths its edges.
     RenderTarget m_Layer{RenderTarget::Planes::ColorAndDepth};
+    // For the meshes among canvases, which may be drawn while the world's movers wait for theirs in `m_Layer`.
+    RenderTarget m_ModelLayer{RenderTarget::Planes::ColorAndDepth};
     CoverPass m_ComposeWorld, m_ComposeShadowedWorld;
     CoverPass m_ComposeModels{"models", "oColor = texture(uInput0, vUv);"};
     // The world camera's own canvases, and the cameras without a background, as large as the screen.
