@@ -104,20 +104,20 @@ FrameRenderer::FrameRenderer()
 
 void FrameRenderer::Draw(bool highQuality, std::span<const LooseMesh> loose, Overlay* overlay) {
     m_HighQuality = highQuality;
+    const std::vector<Camera*> cameras = Camera::InDrawingOrder();
+    if (!cameras.empty()) {
+        Gather(*cameras.front(), loose, m_List);
+        const std::span others = std::span(cameras).subspan(1);
+        if (cameras.front()->m_Background && !m_List.Scenery().empty() &&
+            std::ranges::none_of(others, [](const Camera* camera) { return camera->m_Background.has_value(); }))
+            return DrawWorldUnderCanvases(*cameras.front(), others, loose, overlay);
+    }
     BeginWindow();
     RenderTarget::ClearColor(kBlack);
-    RenderTarget::ClearDepth();
-    const std::vector<Camera*> cameras = Camera::InDrawingOrder();
     if (cameras.empty())
         return;
-    Camera& first = *cameras.front();
-    const std::span others = std::span(cameras).subspan(1);
-    Gather(first, loose, m_List);
-    if (first.m_Background && !m_List.Scenery().empty() &&
-        std::ranges::none_of(others, [](const Camera* camera) { return camera->m_Background.has_value(); }))
-        return DrawWorldUnderCanvases(first, others, loose, overlay);
-    DrawCamera(first, m_List, overlay);
-    DrawCameras(others, loose, overlay);
+    DrawCamera(*cameras.front(), m_List, overlay);
+    DrawCameras(std::span(cameras).subspan(1), loose, overlay);
 }
 
 void FrameRenderer::DrawCameras(std::span<Camera* const> cameras, std::span<const LooseMesh> loose, Overlay* overlay) {
@@ -224,7 +224,10 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
             RenderTarget::ClearColor(kClear);
         }
     }
+    // The composition covers the screen, but not the bars at the window's sides. Cleared here, the window needs no
+    // pass of its own.
     BeginWindow();
+    RenderTarget::ClearColor(kBlack);
     m_Scenery.Picture().BindColor(0, false);
     m_Layer.BindColor(1, m_HighQuality);
     m_WorldCanvasLayer.BindColor(3, false);
