@@ -110,7 +110,8 @@ void FrameRenderer::Draw(bool highQuality, std::span<const LooseMesh> loose, Ove
         const std::span others = std::span(cameras).subspan(1);
         if (cameras.front()->m_Background && !m_List.Scenery().empty() &&
             std::ranges::none_of(others, [](const Camera* camera) { return camera->m_Background.has_value(); }))
-            return DrawWorldUnderCanvases(*cameras.front(), others, loose, overlay);
+            return DrawWorld(ViewOf(*cameras.front()), m_List, *cameras.front()->m_Background,
+                             Over{*cameras.front(), others, loose, overlay});
     }
     BeginWindow();
     RenderTarget::ClearColor(kBlack);
@@ -127,30 +128,21 @@ void FrameRenderer::DrawCameras(std::span<Camera* const> cameras, std::span<cons
     }
 }
 
-void FrameRenderer::DrawWorldUnderCanvases(Camera& world, std::span<Camera* const> others,
-                                           std::span<const LooseMesh> loose, Overlay* overlay) {
-    // The canvases do not depend on the world's pixels. Each set is drawn into a layer of its own, to be shaded while
-    // this thread sets up the next pass, and all come over the world in the pass that composes it: the windows'
-    // before the movers, and the world camera's own (health bars and the like) after them.
-    const auto into = [&](RenderTarget& layer, const auto& draw) {
-        m_Screen = &layer;
-        BeginScreen();
-        RenderTarget::ClearColor(kClear);
-        draw();
-        m_Screen = nullptr;
-    };
-    const Canvases canvases{.windows = [&] { into(m_WindowsLayer, [&] { DrawCameras(others, loose, overlay); }); },
-                            .world =
-                                [&] {
-                                    into(m_WorldCanvasLayer, [&] {
-                                        if (!overlay)
-                                            return;
-                                        overlay->Begin(world);
-                                        DrawOverlay(overlay, INT_MAX);
-                                        overlay->End();
-                                    });
-                                }};
-    DrawWorld(ViewOf(world), m_List, *world.m_Background, &canvases);
+template <class Drawing>
+void FrameRenderer::DrawInto(RenderTarget& layer, const Drawing& draw) {
+    m_Screen = &layer;
+    BeginScreen();
+    RenderTarget::ClearColor(kClear);
+    draw();
+    m_Screen = nullptr;
+}
+
+void FrameRenderer::DrawOwnCanvases(Camera& camera, Overlay* overlay) {
+    if (!overlay)
+        return;
+    overlay->Begin(camera);
+    DrawOverlay(overlay, INT_MAX);
+    overlay->End();
 }
 
 void FrameRenderer::DrawCamera(Camera& camera, const DrawList& list, Overlay* overlay) {
@@ -158,7 +150,7 @@ void FrameRenderer::DrawCamera(Camera& camera, const DrawList& list, Overlay* ov
     if (overlay)
         overlay->Begin(camera);
     if (camera.m_Background)
-        DrawWorld(view, list, *camera.m_Background, nullptr);
+        DrawWorld(view, list, *camera.m_Background, std::nullopt);
     else
         DrawAmongCanvases(view, list, overlay);
     DrawOverlay(overlay, INT_MAX);
@@ -198,7 +190,7 @@ void FrameRenderer::Gather(const Camera& camera, std::span<const LooseMesh> loos
     list.Sort();
 }
 
-void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color background, const Canvases* canvases) {
+void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color background, std::optional<Over> over) {
     if (list.Scenery().empty()) {
         ClearDisplay(background);
         return DrawModels(view, list.Movers());
@@ -209,14 +201,17 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
     m_Layer.CopyDepth(m_Scenery.Depth());
     RenderTarget::ClearColor(kClear);
     RenderTarget* shadows = m_HighQuality ? &m_Shadows.Draw(view, list.Movers(), Screen::PixelSize()) : nullptr;
-    if (canvases)
-        canvases->windows();
+    // The canvases do not depend on the world's pixels. Each set is drawn into a layer of its own, to be shaded while
+    // this thread sets up the next pass, and all come over the world in the pass that composes it: the windows'
+    // before the movers, and the world camera's own (health bars and the like) after them.
+    if (over)
+        DrawInto(m_WindowsLayer, [&] { DrawCameras(over->windows, over->loose, over->overlay); });
 
     m_Layer.Begin(LayerSize());
     // What moves is small on the screen, and mostly of flat faces, which light alike at their corners and inside.
     DrawMovers(view, list.Movers(), m_HighQuality);
-    if (canvases)
-        canvases->world();
+    if (over)
+        DrawInto(m_WorldCanvasLayer, [&] { DrawOwnCanvases(over->world, over->overlay); });
     else {
         // Nothing comes over the world.
         for (RenderTarget* layer : {&m_WindowsLayer, &m_WorldCanvasLayer}) {

@@ -4,7 +4,7 @@
 #include "engine/render/frame/GroundShadows.h"
 #include "engine/render/frame/SceneryCache.h"
 
-#include <functional>
+#include <optional>
 
 namespace spire {
 
@@ -27,17 +27,21 @@ public:
 private:
     // Each over the last.
     void DrawCameras(std::span<Camera* const> cameras, std::span<const LooseMesh> loose, Overlay* overlay);
-    // When the world's camera, gathered into `m_List`, alone has a background, and sees scenery.
-    void DrawWorldUnderCanvases(Camera& world, std::span<Camera* const> others, std::span<const LooseMesh> loose,
-                                Overlay* overlay);
     void DrawCamera(Camera& camera, const DrawList& list, Overlay* overlay);
     static View ViewOf(const Camera& camera);
     void Gather(const Camera& camera, std::span<const LooseMesh> loose, DrawList& list);
-    // What comes over the world, drawn into layers of their own while the world is drawn.
-    struct Canvases {
-        std::function<void()> windows, world;
+    // What comes over the world, drawn into layers of their own while the world is drawn: the cameras without a
+    // background (the windows), and the world camera's own canvases. Without it, nothing does.
+    struct Over {
+        Camera& world;
+        std::span<Camera* const> windows;
+        std::span<const LooseMesh> loose;
+        Overlay* overlay;
     };
-    void DrawWorld(const View& view, const DrawList& list, Color background, const Canvases* canvases);
+    void DrawWorld(const View& view, const DrawList& list, Color background, std::optional<Over> over);
+    template <class Drawing>
+    void DrawInto(RenderTarget& layer, const Drawing& draw);
+    void DrawOwnCanvases(Camera& camera, Overlay* overlay);
     void DrawAmongCanvases(const View& view, const DrawList& list, Overlay* overlay);
     // The window, or the layer that canvases are being drawn into.
     void BeginScreen();
