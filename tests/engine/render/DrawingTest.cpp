@@ -155,9 +155,7 @@ TEST_F(DrawingTest, TheWorldsCanvasesAndThenTheWindowsComeOverTheWorldAsIfDrawnO
     // Half black over the world camera, then half blue over the window camera's.
     struct Veils : Overlay {
         void Begin(Camera& camera) override { world = camera.m_Background.has_value(); }
-        void DrawUpTo(int) override {
-            (world ? black : blue).Draw(BlendMode::Alpha);
-        }
+        void DrawUpTo(int) override { (world ? black : blue).Draw(BlendMode::Alpha); }
         void End() override {}
 
         bool world = false;
