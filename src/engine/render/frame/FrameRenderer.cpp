@@ -87,8 +87,8 @@ void DrawMovers(const View& view, Batches batches, bool highQuality) {
         MeshDetail detail = highQuality ? MeshDetail::Fine : MeshDetail::Coarse;
         if (highQuality) {
             const float radius = PixelRadius(view, batch);
-            const auto triangles = static_cast<float>(batch.mesh->Data(MeshDetail::Fine).indices.size() / 3);
-            if (kPi * radius * radius < triangles * kLeastPixelsATriangle)
+            const auto corners = static_cast<float>(batch.mesh->Data(MeshDetail::Fine).indices.size());
+            if (kPi * radius * radius < corners / 3 * kLeastPixelsATriangle)
                 detail = MeshDetail::Coarse;
         }
         batch.Draw(view, detail, "VERTEX_LIGHT");
