@@ -84,8 +84,9 @@ bool Overlap(const HurtNumber::Footprint& a, const HurtNumber::Footprint& b) {
 }
 
 // Raises a number that has just begun to play by whole lines, so that where it comes to rest it covers none of the
-// others. Where every line is taken, it takes the line where it covers the fewest, and those give way to it: where
-// monsters crowd, the newest hits are the ones to read.
+// others; under the top panel, which holds it, the lines go down from the panel's edge. Where every line is taken, it
+// takes the line where it covers the fewest, and those give way to it: where monsters crowd, the newest hits are the
+// ones to read.
 void StandClear(HurtNumber& number) {
     const Camera* camera = MapCamera();
     const Text* text = number.m_txtHurt;
@@ -289,6 +290,7 @@ void HurtNumber::Play() {
     m_UseTime = 0;
     m_Swell = 0;
     m_FadeLeft = 0;
+    m_Lift = 0;
     Place(m_StartPos, m_StartScale);
 }
 
@@ -297,6 +299,7 @@ void HurtNumber::Raise(float units) {
     const float start = units > 0 ? units + (m_TargetPos.y - m_StartPos.y) * kRaisedRiseCut : units;
     m_StartPos.y += start;
     m_TargetPos.y += units;
+    m_Lift += units;
     if (Text* text = m_txtHurt)
         text->GetTransform().SetLocalPosition(text->GetTransform().LocalPosition() + Vec3(0, start, 0));
 }
@@ -358,18 +361,25 @@ void HurtNumber::Place(Vec3 position, Vec3 scale) {
     Text* text = m_txtHurt;
     if (!text)
         return;
-    const Camera* camera = MapCamera();
-    if (const std::optional<float> ceiling = Ceiling(); ceiling && camera) {
-        float unit = 0;
-        if (const auto footprint = FootprintAt(*camera, position, scale, &unit); footprint && unit > 0)
-            position.y -= std::max(0.f, footprint->centre.y + footprint->half.y - *ceiling) / unit;
-    }
+    if (const Camera* camera = MapCamera())
+        position = Held(*camera, position, scale, m_Lift);
     text->GetTransform().SetLocalPosition(position);
     text->GetTransform().SetLocalScale(scale);
 }
 
+Vec3 HurtNumber::Held(const Camera& camera, Vec3 position, Vec3 scale, float lift) const {
+    const std::optional<float> ceiling = Ceiling();
+    if (!ceiling)
+        return position;
+    float unit = 0;
+    if (const auto footprint = FootprintAt(camera, position, scale, &unit); footprint && unit > 0)
+        position.y -= std::max(0.f, footprint->centre.y + footprint->half.y - (*ceiling - lift * unit)) / unit;
+    return position;
+}
+
 std::optional<HurtNumber::Footprint> HurtNumber::FootprintOn(const Camera& camera, float lift) const {
-    return FootprintAt(camera, m_TargetPos + Vec3(0, lift, 0), m_TargetScale);
+    const Vec3 rest = Held(camera, m_TargetPos + Vec3(0, lift, 0), m_TargetScale, m_Lift + lift);
+    return FootprintAt(camera, rest, m_TargetScale);
 }
 
 std::optional<HurtNumber::Footprint> HurtNumber::FootprintAt(const Camera& camera, Vec3 position, Vec3 scale,

@@ -95,7 +95,8 @@ public:
 class HurtNumber : public Component {
 public:
     void Play();
-    // Raises the whole float by that many units of its canvas, to stand clear of other numbers.
+    // Raises the whole float by that many units of its canvas, to stand clear of other numbers; where the top panel
+    // holds the number, it stands that much lower instead (see `FootprintOn`).
     void Raise(float units);
     void Update() override;
     void Describe(Fields& fields) override;
@@ -109,8 +110,9 @@ public:
     void GiveWay();
     // A later hit added to the number: it shows the sum and swells for a moment.
     void Add(double hit);
-    // Where the text comes to rest, raised by `lift` units of its canvas, and half its width and height there, on the
-    // screen of that camera.
+    // Where the text comes to rest, raised by `lift` units of its canvas more than it is, and half its width and height
+    // there, on the screen of that camera. A number that would rest under the top panel is held below its edge, and a
+    // raised one as much lower as it was raised, so that numbers raised apart stay apart where the panel holds them.
     struct Footprint {
         Vec2 centre, half;
     };
@@ -132,10 +134,15 @@ public:
     // The seconds left of the fade of a number that gave way, and its text's opacity when it began.
     float m_FadeLeft = 0;
     float m_FadeAlpha = 1;
+    // The units of its canvas that it was raised by.
+    float m_Lift = 0;
 
 private:
     // Its text's place and scale, lowered where it would stand under the top panel.
     void Place(Vec3 position, Vec3 scale);
+    // That place of the text, lowered where it would stand under the top panel: raised by `lift` units, it keeps as
+    // many units below the panel's edge.
+    Vec3 Held(const Camera& camera, Vec3 position, Vec3 scale, float lift) const;
     // Where the text is at `position` and `scale` of its canvas, on the screen of that camera.
     std::optional<Footprint> FootprintAt(const Camera& camera, Vec3 position, Vec3 scale, float* unit = nullptr) const;
 };

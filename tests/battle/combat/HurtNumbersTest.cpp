@@ -51,8 +51,11 @@ protected:
         return playing;
     }
     static std::string TextOf(const HurtNumber& number) { return number.m_txtHurt->GetText(); }
-    static HurtNumber::Footprint Footprint(const HurtNumber& number) {
-        return number.FootprintOn(*Scene::Find("all_config/camera_root/Camera")->GetComponent<Camera>()).value();
+    static const Camera& MapCamera() { return *Scene::Find("all_config/camera_root/Camera")->GetComponent<Camera>(); }
+    static HurtNumber::Footprint Footprint(const HurtNumber& number) { return number.FootprintOn(MapCamera()).value(); }
+    // A panel along the top of the screen, as the interface's is.
+    static const RectTransform& TopPanel() {
+        return *Build(R"(<rect size="1000 100" scale="0.01"/>)", &Build(R"(<node pos="0 2.5 0"/>)")).GetRect();
     }
 };
 
@@ -114,9 +117,8 @@ TEST_F(HurtNumbersTest, NumbersOverCrowdedMonstersNeverCoverEachOtherAndALoneOne
 // Where the road comes in at the top, the interface's top panel would hide the numbers: they keep below its bottom edge
 // all the way up, and rise as before once nothing is to be kept below.
 TEST_F(HurtNumbersTest, NumbersKeepBelowTheTopPanel) {
-    const Camera& camera = *Scene::Find("all_config/camera_root/Camera")->GetComponent<Camera>();
-    const RectTransform& panel =
-        *Build(R"(<rect size="1000 100" scale="0.01"/>)", &Build(R"(<node pos="0 2.5 0"/>)")).GetRect();
+    const Camera& camera = MapCamera();
+    const RectTransform& panel = TopPanel();
     const float bottom = camera.WorldToScreenPoint(panel.WorldCorners()[0]).y;
     // The highest point of a number's glyphs, on the screen, over its whole float.
     const auto highest = [&](MonsterHud& hud) {
@@ -137,6 +139,47 @@ TEST_F(HurtNumbersTest, NumbersKeepBelowTheTopPanel) {
     EXPECT_LE(highest(Hud(2, 2.2f)), bottom + 0.5f) << "over a monster under the panel itself";
     HurtNumber::KeepBelow(nullptr, nullptr);
     EXPECT_GT(highest(Hud(3, 1.6f)), bottom);
+}
+
+// Over a crowd under the top panel, the numbers that the panel holds stand clear of each other as the others do: they
+// step down from its edge rather than up, where it would hold them on one line. Judged by where their glyphs are drawn.
+TEST_F(HurtNumbersTest, NumbersHeldBelowTheTopPanelDoNotCoverEachOther) {
+    const Camera& camera = MapCamera();
+    const RectTransform& panel = TopPanel();
+    const float bottom = camera.WorldToScreenPoint(panel.WorldCorners()[0]).y;
+    HurtNumber::KeepBelow(&panel, &camera);
+    // The glyphs of a number as they stand now, on the screen.
+    const auto drawn = [&](const HurtNumber& number) {
+        const Transform& text = number.m_txtHurt->GetTransform();
+        const float width = number.m_txtHurt->PreferredWidth();
+        const Vec2 centre(camera.WorldToScreenPoint(text.ToWorld({0, 0, 0})));
+        const Vec2 corner(camera.WorldToScreenPoint(text.ToWorld({width / 2, 23, 0})));
+        return HurtNumber::Footprint{centre, glm::abs(corner - centre)};
+    };
+    std::vector<MonsterHud*> crowd;
+    for (int i = 0; i < 4; ++i)
+        crowd.push_back(&Hud(static_cast<float>(i) * 0.08f, 2.2f));
+    for (MonsterHud* hud : crowd) {
+        hud->ShowNumber(3640, kRed);
+        Step();
+    }
+    // All have come to rest, none has ended.
+    Wait(0.5);
+    std::vector<HurtNumber::Footprint> standing;
+    for (MonsterHud* hud : crowd)
+        for (const HurtNumber* number : Playing(*hud))
+            standing.push_back(drawn(*number));
+    ASSERT_GE(standing.size(), 2U);
+    for (size_t i = 0; i < standing.size(); ++i) {
+        EXPECT_LE(standing[i].centre.y + standing[i].half.y, bottom + 0.5f) << i;
+        for (size_t j = i + 1; j < standing.size(); ++j) {
+            const Vec2 apart = glm::abs(standing[i].centre - standing[j].centre);
+            EXPECT_FALSE(apart.x < standing[i].half.x + standing[j].half.x &&
+                         apart.y < standing[i].half.y + standing[j].half.y)
+                << i << " and " << j;
+        }
+    }
+    HurtNumber::KeepBelow(nullptr, nullptr);
 }
 
 TEST_F(HurtNumbersTest, TheOldestNumberGivesWayWhenEighteenStandAlready) {
