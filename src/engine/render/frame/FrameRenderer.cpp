@@ -200,7 +200,8 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
     m_Layer.Begin(LayerSize());
     m_Layer.CopyDepth(m_Scenery.Depth());
     RenderTarget::ClearColor(kClear);
-    RenderTarget* shadows = m_HighQuality ? &m_Shadows.Draw(view, list.Movers(), Screen::PixelSize()) : nullptr;
+    if (m_HighQuality)
+        m_Shadows.Draw(view, list.Movers(), Screen::PixelSize());
     // The canvases do not depend on the world's pixels. Each set is drawn into a layer of its own, to be shaded while
     // this thread sets up the next pass, and all come over the world in the pass that composes it: the windows'
     // before the movers, and the world camera's own (health bars and the like) after them.
@@ -219,6 +220,7 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
             RenderTarget::ClearColor(kClear);
         }
     }
+    RenderTarget* shadows = m_HighQuality ? &m_Shadows.Soften() : nullptr;
     // The composition covers the screen, but not the bars at the window's sides. Cleared here, the window needs no
     // pass of its own.
     BeginWindow();

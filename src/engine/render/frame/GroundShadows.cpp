@@ -24,7 +24,7 @@ GroundShadows::GroundShadows()
     : m_Flat("shadow", kMeshVertexShader, "out vec4 oColor; void main() { oColor = vec4(1); }"),
       m_Blur("blur", kBlur) {}
 
-RenderTarget& GroundShadows::Draw(const View& view, Batches movers, Int2 screenSize) {
+void GroundShadows::Draw(const View& view, Batches movers, Int2 screenSize) {
     m_Sharp.Begin(screenSize / 2);
     RenderTarget::ClearColor(kClear);
     if (m_Flat.Use()) {
@@ -32,7 +32,10 @@ RenderTarget& GroundShadows::Draw(const View& view, Batches movers, Int2 screenS
         m_Flat.Set("uViewProjection", view.viewProjection * Flattening(view.lighting.toSun));
         DrawShadowCasters(movers, MeshDetail::Silhouette);
     }
-    m_Soft.Begin(screenSize / 4);
+}
+
+RenderTarget& GroundShadows::Soften() {
+    m_Soft.Begin(m_Sharp.Size() / 2);
     m_Sharp.BindColor(0);
     const Vec2 texel = 1.f / Vec2(m_Sharp.Size());
     m_Blur.Draw(BlendMode::Opaque, {texel, texel.x, -texel.y});

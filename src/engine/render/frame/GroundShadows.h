@@ -11,8 +11,10 @@ class GroundShadows {
 public:
     GroundShadows();
 
+    // The silhouettes, sharp. Softening them waits until all that was drawn before is done, so it comes last.
+    void Draw(const View& view, Batches movers, Int2 screenSize);
     // The result's red is how deep the shadow is at each point of the screen.
-    RenderTarget& Draw(const View& view, Batches movers, Int2 screenSize);
+    RenderTarget& Soften();
 
     // What a full shadow takes away from each channel of level ground.
     static Vec3 Darkening(const Lighting& lighting);
