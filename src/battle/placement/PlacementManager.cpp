@@ -121,17 +121,22 @@ void PlacementManager::UpdateAreaState(PlacementArea* area) {
         Tint(area->m_WaitTowerEff, area->m_Active);
         return;
     }
-    // Only the presence of the key counts: a fight position once unlocked stays so.
-    if (IsElite() || (save && save->m_AreaUnlock.m_AreaUnlockId.contains(area->ID))) {
-        area->m_Active = true;
-        if (area->m_WaitTowerEff)
-            area->m_WaitTowerEff->SetActive(area->m_TowerId < 0);
-    } else if (area->m_WaitTowerEff) {
-        area->m_WaitTowerEff->SetActive(false);
-    }
+    // Only the presence of the key counts: a fight position once unlocked stays so. An elite map opens all of them
+    // for its own battle alone, and the map's positions outlive it, so a normal battle reads them anew.
+    area->m_Active = IsElite() || (save && save->m_AreaUnlock.m_AreaUnlockId.contains(area->ID));
+    if (area->m_WaitTowerEff)
+        area->m_WaitTowerEff->SetActive(area->m_Active && area->m_TowerId < 0);
     if (area->m_PadlockEff)
         area->m_PadlockEff->SetActive(!area->m_Active);
     Tint(area->m_LockTowerEff, area->m_Active);
+}
+
+void PlacementManager::OpenFightArea(PlacementArea* area) {
+    if (!area || area->m_PlacementType != Type::FightArea)
+        return;
+    if (save_all* save = Save())
+        save->m_AreaUnlock.m_AreaUnlockId[area->ID] = true;
+    UpdateAreaState(area);
 }
 
 void PlacementManager::Tint(SceneObject* mark, bool usable) const {

@@ -18,6 +18,8 @@ public:
     void OnRelease() {}
     // Recomputes whether one position is usable, its marks and its tint. Null and the back area are ignored.
     void UpdateAreaState(PlacementArea* area);
+    // Opens a fight position for good: the save's unlock map holds it from now on, as when a stage opens it.
+    void OpenFightArea(PlacementArea* area);
 
     // The idle or the fight positions, in the map's order; null for the back area.
     const Areas* GetPlacementAreas(PlacementArea::PlacementType type) const;

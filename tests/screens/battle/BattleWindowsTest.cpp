@@ -181,7 +181,8 @@ TEST_F(BattleWindowsTest, AnAreaPopupForNoKnownPositionClosesAtItsButtonAndTheCh
 }
 
 // On the shipped map a locked fight position carries a padlock, so that it does not look like a free one; the padlock
-// goes the moment the new-area popup opens the position, and an elite battle, where all are open, shows none.
+// goes the moment the new-area popup opens the position, for good, and an elite battle, where all are open, shows
+// none, but leaves the positions that no stage opened locked for the next normal battle.
 TEST_F(BattleWindowsTest, ALockedFightPositionShowsAPadlockUntilThePopupOpensIt) {
     m_Save->m_AreaUnlock.m_AreaUnlockId[17] = true;
     IBattle& battle = *BattleManager::GetBattle();
@@ -200,7 +201,6 @@ TEST_F(BattleWindowsTest, ALockedFightPositionShowsAPadlockUntilThePopupOpensIt)
     EXPECT_TRUE(padlock(18));
     EXPECT_TRUE(padlock(28));
 
-    m_Save->m_AreaUnlock.m_AreaUnlockId[18] = true;
     auto popup = Open<new_area_unlock_wnd>(nullptr, {Action(), 18});
     EXPECT_TRUE(padlock(18));
     TapOn(In(popup, "btnOk"));
@@ -208,11 +208,22 @@ TEST_F(BattleWindowsTest, ALockedFightPositionShowsAPadlockUntilThePopupOpensIt)
     EXPECT_FALSE(padlock(18));
     EXPECT_TRUE(battle.m_PlacementManager->GetPlacementArea(18)->m_WaitTowerEff->IsActiveInScene());
     EXPECT_TRUE(padlock(19));
+    EXPECT_TRUE(m_Save->m_AreaUnlock.m_AreaUnlockId.contains(18));
 
     BattleManager::m_BattleType = BattleType::Elite;
     battle.m_PlacementManager->OnLoadMap();
     for (int id = 17; id <= 28; ++id)
         EXPECT_FALSE(padlock(id)) << id;
+
+    BattleManager::m_BattleType = BattleType::Normal;
+    battle.m_PlacementManager->OnLoadMap();
+    for (int id = 17; id <= 28; ++id) {
+        const PlacementArea* area = battle.m_PlacementManager->GetPlacementArea(id);
+        const bool open = id <= 18;
+        EXPECT_EQ(padlock(id), !open) << id;
+        EXPECT_EQ(area->m_Active, open) << id;
+        EXPECT_EQ(area->m_WaitTowerEff->IsActiveInScene(), open) << id;
+    }
 }
 
 // Kills that come close together would pile their tips up unreadably over the purse: their gold rises as one sum.

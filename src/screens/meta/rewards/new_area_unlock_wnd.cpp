@@ -71,12 +71,11 @@ void new_area_unlock_wnd::OnFly() {
 
 void new_area_unlock_wnd::Land() {
     const WindowPtr self = shared_from_this();
-    if (PlacementArea* area = m_Area) {
-        area->m_Active = true;
+    // The position that the next stage opens is the player's from here on, not for this screen alone.
+    if (PlacementArea* area = m_Area)
         if (IBattle* battle = BattleManager::GetBattle())
             if (PlacementManager* placement = battle->GetPlacementManager())
-                placement->UpdateAreaState(area);
-    }
+                placement->OpenFightArea(area);
     Close();
 }
 
