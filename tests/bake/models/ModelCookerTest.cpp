@@ -59,6 +59,21 @@ TEST_F(ModelCookerTest, TwinsShareAMeshAndHiddenOrFineShapesCostNothing) {
     EXPECT_EQ(meshes[2]->Data(MeshDetail::Coarse).indices.size(), 12u * 3);
 }
 
+// An open band of a lathe has two triangles a side.
+TEST_F(ModelCookerTest, TheCoarseLevelHasFewerSidesButStaysRoundAndFacetsStay) {
+    struct Case {
+        const char* lathe;
+        size_t fine, coarse;
+    };
+    const Case cases[] = {
+        {R"(sides="12")", 12, 6}, {R"(sides="8")", 8, 5}, {R"(sides="4")", 4, 4}, {R"(sides="8" crease="20")", 8, 8}};
+    for (const auto& [lathe, fine, coarse] : cases) {
+        const auto mesh = Meshes(Format(R"(<lathe {0} profile="1 0, 1 1"/>)", lathe))[0];
+        EXPECT_EQ(mesh->Data(MeshDetail::Fine).indices.size(), fine * 6) << lathe;
+        EXPECT_EQ(mesh->Data(MeshDetail::Coarse).indices.size(), coarse * 6) << lathe;
+    }
+}
+
 TEST_F(ModelCookerTest, ARoadFollowsItsControlPointsAndScatterKeepsOffIt) {
     const auto meshes = Meshes(R"(
         <node name="path" pos="0 0 1"><node><node pos="-4 0 0"/><node pos="0 0 4"/><node pos="4 0 0"/></node></node>

@@ -20,7 +20,9 @@ float Share(size_t part, size_t whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
 }
 
-// How many of the `written` segments of a curve this level of detail gets. Fewer than `least` would not look round.
+// How many of the `written` segments of a curve this level of detail gets. Fewer than `least` would not look round
+// close up. The coarse level is seen a few dozen pixels across, in a crowd of its copies, where five sevenths of
+// that still look round and every triangle costs the frame.
 int Segments(int written, int least, const ShapeOptions& options) {
     const auto reduced = [&](int percent, int fewest) {
         return std::max(written * percent / 100, std::min(written, fewest));
@@ -29,7 +31,7 @@ int Segments(int written, int least, const ShapeOptions& options) {
     case MeshDetail::CloseUp:
         return options.faceted ? written : written * 3;
     case MeshDetail::Coarse:
-        return options.faceted ? written : reduced(70, least);
+        return options.faceted ? written : reduced(50, std::max(3, least * 5 / 7));
     case MeshDetail::Silhouette:
         return reduced(45, least * 4 / 5 + 1);
     case MeshDetail::Fine:
