@@ -21,8 +21,9 @@ float Share(size_t part, size_t whole) {
 }
 
 // How many of the `written` segments of a curve this level of detail gets. Fewer than `least` would not look round
-// close up. The coarse level is seen a few dozen pixels across, in a crowd of its copies, where five sevenths of
-// that still look round and every triangle costs the frame.
+// close up. The coarse level is seen a few dozen pixels across, in a crowd of its copies, where every triangle costs
+// the frame: it takes half, down to five sevenths of `least`, which still look round there (and no fewer than
+// three, or than `least` where it is fewer).
 int Segments(int written, int least, const ShapeOptions& options) {
     const auto reduced = [&](int percent, int fewest) {
         return std::max(written * percent / 100, std::min(written, fewest));
@@ -31,7 +32,7 @@ int Segments(int written, int least, const ShapeOptions& options) {
     case MeshDetail::CloseUp:
         return options.faceted ? written : written * 3;
     case MeshDetail::Coarse:
-        return options.faceted ? written : reduced(50, std::max(3, least * 5 / 7));
+        return options.faceted ? written : reduced(50, std::max(least * 5 / 7, std::min(least, 3)));
     case MeshDetail::Silhouette:
         return reduced(45, least * 4 / 5 + 1);
     case MeshDetail::Fine:
