@@ -23,9 +23,9 @@ constexpr const char* kOverCanvases = R"(
     oColor = vec4(world * (1.0 - windows.a) + windows.rgb, 1);
 )";
 
+// At low quality what moves is drawn over the scenery itself, in a layer that starts as a copy of it.
 const std::string kComposeWorld = R"(
-    vec4 movers = texture(uInput1, vUv);
-    vec3 world = min(texture(uInput0, vUv).rgb * (1.0 - movers.a) + movers.rgb, 1.0);
+    vec3 world = texture(uInput1, vUv).rgb;
 )" + std::string(kOverCanvases);
 
 const std::string kComposeShadowedWorld = R"(
@@ -199,9 +199,17 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
     // The rasteriser copies depth on this thread, after it has finished what it was given: here that is nothing.
     m_Layer.Begin(LayerSize());
     m_Layer.CopyDepth(m_Scenery.Depth());
-    RenderTarget::ClearColor(kClear);
-    if (m_HighQuality)
+    // At high quality the layer is larger than the screen, and the shadows fall on the scenery alone: what moves is
+    // drawn on a clear layer and laid over the shadowed scenery when the frame is composed. At low quality the layer
+    // starts as the scenery, copied by the shading threads while this one sets up what follows, and the composition
+    // reads a picture fewer at every pixel.
+    if (m_HighQuality) {
+        RenderTarget::ClearColor(kClear);
         m_Shadows.Draw(view, list.Movers(), Screen::PixelSize());
+    } else {
+        m_Scenery.Picture().BindColor(0, false);
+        m_Copy.Draw(BlendMode::Opaque);
+    }
     // The canvases do not depend on the world's pixels. Each set is drawn into a layer of its own, to be shaded while
     // this thread sets up the next pass, and all come over the world in the pass that composes it: the windows'
     // before the movers, and the world camera's own (health bars and the like) after them.
@@ -225,12 +233,12 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
     // pass of its own.
     BeginWindow();
     RenderTarget::ClearColor(kBlack);
-    m_Scenery.Picture().BindColor(0, false);
     m_Layer.BindColor(1, m_HighQuality);
     m_WorldCanvasLayer.BindColor(3, false);
     m_WindowsLayer.BindColor(4, false);
     if (!shadows)
         return m_ComposeWorld.Draw(BlendMode::Opaque);
+    m_Scenery.Picture().BindColor(0, false);
     shadows->BindColor(2);
     m_ComposeShadowedWorld.Draw(BlendMode::Opaque, {GroundShadows::Darkening(view.lighting), 0});
 }
@@ -256,7 +264,7 @@ void FrameRenderer::DrawModels(const View& view, Batches batches) {
     DrawBatches(view, batches, MeshDetail::CloseUp);
     BeginScreen();
     m_ModelLayer.BindColor(0, m_HighQuality);
-    m_ComposeModels.Draw(BlendMode::Alpha);
+    m_Copy.Draw(BlendMode::Alpha);
 }
 
 Int2 FrameRenderer::LayerSize() const {

@@ -53,12 +53,14 @@ private:
     DrawList m_List, m_Canvases;
     SceneryCache m_Scenery;
     GroundShadows m_Shadows;
-    // What moves, on a clear ground. At high quality it is half as large again as the screen, which smooths its edges.
+    // What moves: at high quality on a clear ground, half as large again as the screen, which smooths its edges; at
+    // low quality over the scenery.
     RenderTarget m_Layer{RenderTarget::Planes::ColorAndDepth};
     // For the meshes among canvases, which may be drawn while the world's movers wait for theirs in `m_Layer`.
     RenderTarget m_ModelLayer{RenderTarget::Planes::ColorAndDepth};
     CoverPass m_ComposeWorld, m_ComposeShadowedWorld;
-    CoverPass m_ComposeModels{"models", "oColor = texture(uInput0, vUv);"};
+    // A picture laid over the target as it is.
+    CoverPass m_Copy{"copy", "oColor = texture(uInput0, vUv);"};
     // The world camera's own canvases, and the cameras without a background, as large as the screen.
     RenderTarget m_WorldCanvasLayer{RenderTarget::Planes::Color}, m_WindowsLayer{RenderTarget::Planes::Color};
     // Where the canvases go: a layer, or the window when null.
