@@ -103,7 +103,8 @@ void Window::Open(const std::string& title, std::optional<Int2> size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // At low quality the world is drawn straight into the window, its depth with it.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
     const Int2 extent = size ? *size : SizeThatFits();
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, extent.x, extent.y,

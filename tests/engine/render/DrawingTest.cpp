@@ -80,6 +80,23 @@ TEST_F(DrawingTest, MoversHideBehindSceneryAndCastShadowsOnItAtHighQuality) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(DrawingTest, AWindowsBlendedMeshIsNotHiddenByTheWorldsMovers) {
+    LookDown();
+    Tile({}, 100, kWhite, true);
+    Tile({0, 15, 0}, 12, kRed);
+    // Far below the world's mover, as its camera sees it: blended, so drawn straight on the screen.
+    Build(R"(<node pos="0 20 0" rot="90 0 0"><Camera depth="1" orthographicSize="40" far="50" cullingMask="32"/></node>)");
+    MeshRenderer& glass = Tile({0, -10, 0}, 12, kWhite);
+    glass.GetObject().SetLayer(5);
+    auto blended = Unlit(kBlue);
+    blended->SetBlend(BlendMode::Alpha, false);
+    glass.SetMaterial(blended);
+    for (const int quality : {Graphics::kLowQuality, Graphics::kHighQuality}) {
+        Graphics::SetQualityLevel(quality);
+        EXPECT_EQ(PixelAt(0, 0), glm::ivec3(0, 0, 255)) << quality;
+    }
+}
+
 TEST_F(DrawingTest, AtHighQualityWhatIsSmallOnTheScreenHasItsCoarseLevel) {
     LookDown();
     Tile({}, 100, kWhite, true);

@@ -23,13 +23,13 @@ void main() {
 
 } // namespace
 
-CoverPass::CoverPass(std::string name, std::string_view body)
-    : m_Program(std::move(name), kVertex, kFragmentStart + std::string(body) + "}") {}
+CoverPass::CoverPass(std::string name, std::string_view body, bool writesDepth)
+    : m_Program(std::move(name), kVertex, kFragmentStart + std::string(body) + "}"), m_WritesDepth(writesDepth) {}
 
 void CoverPass::Draw(BlendMode blend, Vec4 parameter) {
     if (!m_Program.Use())
         return;
-    DrawState{blend}.Apply();
+    DrawState{.blend = blend, .depthTest = m_WritesDepth, .depthWrite = m_WritesDepth}.Apply();
     m_Program.SetTextureUnit("uInput1", 1);
     m_Program.SetTextureUnit("uInput2", 2);
     m_Program.SetTextureUnit("uInput3", 3);

@@ -15,24 +15,16 @@
 namespace spire {
 namespace {
 
-// The canvases, drawn beforehand into layers of their own, come over the world in the same pass. The sums are held
-// to 1 at each step, as drawing them over each other in the window would.
-constexpr const char* kOverCanvases = R"(
+// What moves over the shadowed scenery, then the canvases, drawn beforehand into layers of their own. The sums are
+// held to 1 at each step, as drawing them over each other in the window would.
+constexpr const char* kComposeWorld = R"(
+    vec4 scenery = texture(uInput0, vUv), movers = texture(uInput1, vUv);
+    vec3 ground = scenery.rgb * (1.0 - uParameter.rgb * (texture(uInput2, vUv).r * scenery.a));
+    vec3 world = min(ground * (1.0 - movers.a) + movers.rgb, 1.0);
     vec4 canvases = texture(uInput3, vUv), windows = texture(uInput4, vUv);
     world = min(world * (1.0 - canvases.a) + canvases.rgb, 1.0);
     oColor = vec4(world * (1.0 - windows.a) + windows.rgb, 1);
 )";
-
-// At low quality what moves is drawn over the scenery itself, in a layer that starts as a copy of it.
-const std::string kComposeWorld = R"(
-    vec3 world = texture(uInput1, vUv).rgb;
-)" + std::string(kOverCanvases);
-
-const std::string kComposeShadowedWorld = R"(
-    vec4 scenery = texture(uInput0, vUv), movers = texture(uInput1, vUv);
-    vec3 ground = scenery.rgb * (1.0 - uParameter.rgb * (texture(uInput2, vUv).r * scenery.a));
-    vec3 world = min(ground * (1.0 - movers.a) + movers.rgb, 1.0);
-)" + std::string(kOverCanvases);
 
 // A software rasteriser allocates and frees megabytes in every frame. Handing them back to the system each time, as
 // the allocator would, makes a frame three times as long.
@@ -91,6 +83,7 @@ void DrawMovers(const View& view, Batches batches, bool highQuality) {
             if (kPi * radius * radius < corners / 3 * kLeastPixelsATriangle)
                 detail = MeshDetail::Coarse;
         }
+        // Small on the screen, and mostly of flat faces, which light alike at their corners and inside.
         batch.Draw(view, detail, "VERTEX_LIGHT");
     }
 }
@@ -98,7 +91,7 @@ void DrawMovers(const View& view, Batches batches, bool highQuality) {
 } // namespace
 
 FrameRenderer::FrameRenderer()
-    : m_ComposeWorld("world", kComposeWorld), m_ComposeShadowedWorld("shadowed world", kComposeShadowedWorld) {
+    : m_ComposeWorld("world", kComposeWorld) {
     KeepFreedMemory();
 }
 
@@ -115,6 +108,7 @@ void FrameRenderer::Draw(bool highQuality, std::span<const LooseMesh> loose, Ove
     }
     BeginWindow();
     RenderTarget::ClearColor(kBlack);
+    RenderTarget::ClearDepth();
     if (cameras.empty())
         return;
     DrawCamera(*cameras.front(), m_List, overlay);
@@ -196,20 +190,15 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
         return DrawModels(view, list.Movers());
     }
     m_Scenery.Update({view, background, Screen::PixelSize(), LayerSize()}, list.Scenery(), m_Layer);
+    if (!m_HighQuality)
+        return DrawWorldOnWindow(view, list.Movers(), over);
+    // At high quality the layer is larger than the screen, and the shadows fall on the scenery alone: what moves is
+    // drawn on a clear layer and laid over the shadowed scenery when the frame is composed.
     // The rasteriser copies depth on this thread, after it has finished what it was given: here that is nothing.
     m_Layer.Begin(LayerSize());
     m_Layer.CopyDepth(m_Scenery.Depth());
-    // At high quality the layer is larger than the screen, and the shadows fall on the scenery alone: what moves is
-    // drawn on a clear layer and laid over the shadowed scenery when the frame is composed. At low quality the layer
-    // starts as the scenery, copied by the shading threads while this one sets up what follows, and the composition
-    // reads a picture fewer at every pixel.
-    if (m_HighQuality) {
-        RenderTarget::ClearColor(kClear);
-        m_Shadows.Draw(view, list.Movers(), Screen::PixelSize());
-    } else {
-        m_Scenery.Picture().BindColor(0, false);
-        m_Copy.Draw(BlendMode::Opaque);
-    }
+    RenderTarget::ClearColor(kClear);
+    m_Shadows.Draw(view, list.Movers(), Screen::PixelSize());
     // The canvases do not depend on the world's pixels. Each set is drawn into a layer of its own, to be shaded while
     // this thread sets up the next pass, and all come over the world in the pass that composes it: the windows'
     // before the movers, and the world camera's own (health bars and the like) after them.
@@ -217,8 +206,7 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
         DrawInto(m_WindowsLayer, [&] { DrawCameras(over->windows, over->loose, over->overlay); });
 
     m_Layer.Begin(LayerSize());
-    // What moves is small on the screen, and mostly of flat faces, which light alike at their corners and inside.
-    DrawMovers(view, list.Movers(), m_HighQuality);
+    DrawMovers(view, list.Movers(), true);
     if (over)
         DrawInto(m_WorldCanvasLayer, [&] { DrawOwnCanvases(over->world, over->overlay); });
     else {
@@ -228,19 +216,42 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
             RenderTarget::ClearColor(kClear);
         }
     }
-    RenderTarget* shadows = m_HighQuality ? &m_Shadows.Soften() : nullptr;
+    RenderTarget& shadows = m_Shadows.Soften();
     // The composition covers the screen, but not the bars at the window's sides. Cleared here, the window needs no
     // pass of its own.
     BeginWindow();
     RenderTarget::ClearColor(kBlack);
-    m_Layer.BindColor(1, m_HighQuality);
+    m_Scenery.Picture().BindColor(0, false);
+    m_Layer.BindColor(1, true);
+    shadows.BindColor(2);
     m_WorldCanvasLayer.BindColor(3, false);
     m_WindowsLayer.BindColor(4, false);
-    if (!shadows)
-        return m_ComposeWorld.Draw(BlendMode::Opaque);
+    m_ComposeWorld.Draw(BlendMode::Opaque, {GroundShadows::Darkening(view.lighting), 0});
+}
+
+// At low quality the movers' layer would be as large as the screen and nothing casts a shadow, so the world needs no
+// composition: the window starts as the scenery, colour and depth, and all else is drawn straight over it. Each part
+// is handed to the rasteriser's threads once it is set up, to be shaded while this thread sets up the next.
+void FrameRenderer::DrawWorldOnWindow(const View& view, Batches movers, const std::optional<Over>& over) {
+    // The layers hold nothing meanwhile: the movers' one is as large as the supersampled scenery once it has drawn it.
+    for (RenderTarget* layer : {&m_Layer, &m_WindowsLayer, &m_WorldCanvasLayer})
+        layer->Free();
+    BeginWindow();
+    RenderTarget::ClearColor(kBlack);
+    RenderTarget::ClearDepth();
     m_Scenery.Picture().BindColor(0, false);
-    shadows->BindColor(2);
-    m_ComposeShadowedWorld.Draw(BlendMode::Opaque, {GroundShadows::Darkening(view.lighting), 0});
+    m_Scenery.Depth().BindDepthValues(1);
+    m_CopyScenery.Draw(BlendMode::Opaque);
+    RenderTarget::Flush();
+    DrawMovers(view, movers, false);
+    RenderTarget::Flush();
+    // Nothing else in the window is hidden by the world's depth: the canvases' own meshes, say, hide only each other,
+    // as they would in a layer of their own.
+    RenderTarget::ClearDepth();
+    if (!over)
+        return;
+    DrawOwnCanvases(over->world, over->overlay);
+    DrawCameras(over->windows, over->loose, over->overlay);
 }
 
 void FrameRenderer::DrawAmongCanvases(const View& view, const DrawList& list, Overlay* overlay) {

@@ -30,8 +30,8 @@ private:
     void DrawCamera(Camera& camera, const DrawList& list, Overlay* overlay);
     static View ViewOf(const Camera& camera);
     void Gather(const Camera& camera, std::span<const LooseMesh> loose, DrawList& list);
-    // What comes over the world, drawn into layers of their own while the world is drawn: the cameras without a
-    // background (the windows), and the world camera's own canvases. Without it, nothing does.
+    // What comes over the world: the cameras without a background (the windows), and the world camera's own canvases.
+    // At high quality they are drawn into layers of their own while the world is drawn. Without it, nothing comes.
     struct Over {
         Camera& world;
         std::span<Camera* const> windows;
@@ -39,6 +39,7 @@ private:
         Overlay* overlay;
     };
     void DrawWorld(const View& view, const DrawList& list, Color background, std::optional<Over> over);
+    void DrawWorldOnWindow(const View& view, Batches movers, const std::optional<Over>& over);
     template <class Drawing>
     void DrawInto(RenderTarget& layer, const Drawing& draw);
     void DrawOwnCanvases(Camera& camera, Overlay* overlay);
@@ -53,14 +54,16 @@ private:
     DrawList m_List, m_Canvases;
     SceneryCache m_Scenery;
     GroundShadows m_Shadows;
-    // What moves: at high quality on a clear ground, half as large again as the screen, which smooths its edges; at
-    // low quality over the scenery.
+    // What moves, at high quality: on a clear ground, half as large again as the screen, which smooths its edges. At
+    // low quality, where the movers are drawn on the window, the scenery is drawn on it when it changes.
     RenderTarget m_Layer{RenderTarget::Planes::ColorAndDepth};
     // For the meshes among canvases, which may be drawn while the world's movers wait for theirs in `m_Layer`.
     RenderTarget m_ModelLayer{RenderTarget::Planes::ColorAndDepth};
-    CoverPass m_ComposeWorld, m_ComposeShadowedWorld;
+    CoverPass m_ComposeWorld;
     // A picture laid over the target as it is.
     CoverPass m_Copy{"copy", "oColor = texture(uInput0, vUv);"};
+    CoverPass m_CopyScenery{"copy scenery", "oColor = texture(uInput0, vUv); gl_FragDepth = texture(uInput1, vUv).r;",
+                            true};
     // The world camera's own canvases, and the cameras without a background, as large as the screen.
     RenderTarget m_WorldCanvasLayer{RenderTarget::Planes::Color}, m_WindowsLayer{RenderTarget::Planes::Color};
     // Where the canvases go: a layer, or the window when null.

@@ -35,6 +35,13 @@ void RenderTarget::Begin(Int2 size) {
     glViewport(0, 0, size.x, size.y);
 }
 
+void RenderTarget::Free() {
+    m_Framebuffer.Release();
+    m_Color.Release();
+    m_Depth.Release();
+    m_Size = {0, 0};
+}
+
 void RenderTarget::ClearColor(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -43,6 +50,10 @@ void RenderTarget::ClearColor(Color color) {
 void RenderTarget::ClearDepth() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void RenderTarget::Flush() {
+    glFlush();
 }
 
 Bitmap RenderTarget::Read(Int2 origin, Int2 size) {
@@ -67,6 +78,11 @@ void RenderTarget::BindColor(int unit, bool smooth) {
 void RenderTarget::BindDepth(int unit) {
     BindTexture(m_Depth, unit, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+void RenderTarget::BindDepthValues(int unit) {
+    BindTexture(m_Depth, unit, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
 }
 
 void RenderTarget::Allocate() {

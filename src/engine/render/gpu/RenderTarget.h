@@ -14,6 +14,8 @@ public:
 
     // Draw calls go here from now on. What it held is lost when the size is new.
     void Begin(Int2 size);
+    // Gives back what it holds; the next `Begin` makes it anew.
+    void Free();
     // Of the target begun last. Depth becomes the farthest.
     static void ClearColor(Color color);
     static void ClearDepth();
@@ -21,10 +23,15 @@ public:
     static Bitmap Read(Int2 origin, Int2 size);
     // Gives this target, which must be the one begun last, the other's depth.
     void CopyDepth(RenderTarget& source);
+    // Hands what was asked for so far to the rasteriser's threads, without waiting for it, so that they draw it while
+    // this thread goes on to the next pass.
+    static void Flush();
 
     void BindColor(int unit, bool smooth = true);
     // For a sampler2DShadow.
     void BindDepth(int unit);
+    // For a sampler2D, which reads the depths themselves.
+    void BindDepthValues(int unit);
 
     Int2 Size() const { return m_Size; }
 
