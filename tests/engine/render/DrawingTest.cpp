@@ -85,7 +85,8 @@ TEST_F(DrawingTest, AWindowsBlendedMeshIsNotHiddenByTheWorldsMovers) {
     Tile({}, 100, kWhite, true);
     Tile({0, 15, 0}, 12, kRed);
     // Far below the world's mover, as its camera sees it: blended, so drawn straight on the screen.
-    Build(R"(<node pos="0 20 0" rot="90 0 0"><Camera depth="1" orthographicSize="40" far="50" cullingMask="32"/></node>)");
+    Build(
+        R"(<node pos="0 20 0" rot="90 0 0"><Camera depth="1" orthographicSize="40" far="50" cullingMask="32"/></node>)");
     MeshRenderer& glass = Tile({0, -10, 0}, 12, kWhite);
     glass.GetObject().SetLayer(5);
     auto blended = Unlit(kBlue);

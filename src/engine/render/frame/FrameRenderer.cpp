@@ -90,8 +90,7 @@ void DrawMovers(const View& view, Batches batches, bool highQuality) {
 
 } // namespace
 
-FrameRenderer::FrameRenderer()
-    : m_ComposeWorld("world", kComposeWorld) {
+FrameRenderer::FrameRenderer() : m_ComposeWorld("world", kComposeWorld) {
     KeepFreedMemory();
 }
 
