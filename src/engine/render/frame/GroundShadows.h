@@ -4,6 +4,7 @@
 #include "engine/render/frame/CoverPass.h"
 #include "engine/render/frame/DrawList.h"
 #include "engine/render/gpu/RenderTarget.h"
+#include "engine/render/gpu/VertexBuffer.h"
 
 namespace spire {
 
@@ -20,9 +21,16 @@ public:
     static Vec3 Darkening(const Lighting& lighting);
 
 private:
+    // Every caster's silhouette pressed onto the ground along the sun's rays here rather than in a vertex shader, so
+    // that all are one draw call: the rasteriser's cost is in its calls and its triangles.
+    void Press(Batches movers, Vec3 toSun);
+
     RenderTarget m_Sharp{RenderTarget::Planes::Color};
     RenderTarget m_Soft{RenderTarget::Planes::Color};
     Program m_Flat;
+    VertexBuffer m_Pressed{{sizeof(Vec2), {{2, VertexAttribute::Type::Float, 0}}}};
+    std::vector<Vec2> m_Corners; // on the ground's x-z plane
+    std::vector<uint32_t> m_Triangles;
     CoverPass m_Blur;
 };
 
