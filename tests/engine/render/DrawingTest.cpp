@@ -1,7 +1,9 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/frame/CoverPass.h"
+#include "engine/render/gpu/RenderTarget.h"
 #include "engine/scene/Camera.h"
 #include "support/EngineTest.h"
 
@@ -95,6 +97,25 @@ TEST_F(DrawingTest, AWindowsBlendedMeshIsNotHiddenByTheWorldsMovers) {
     for (const int quality : {Graphics::kLowQuality, Graphics::kHighQuality}) {
         Graphics::SetQualityLevel(quality);
         EXPECT_EQ(PixelAt(0, 0), glm::ivec3(0, 0, 255)) << quality;
+    }
+}
+
+TEST_F(DrawingTest, TheBarsBesideTheDisplayAreBlackWhenTheWindowWidens) {
+    m_Options.size = {80, 80};
+    Relaunch();
+    LookDown();
+    Tile({}, 100, kWhite, true);
+    for (const int quality : {Graphics::kLowQuality, Graphics::kHighQuality}) {
+        Graphics::SetQualityLevel(quality);
+        // The display fills the window's left 60 columns, then stands in its middle, 10 from each side.
+        Screen::SetWindowSize({60, 80});
+        Engine::Current().Draw();
+        Screen::SetWindowSize({80, 80});
+        Engine::Current().Draw();
+        const Bitmap window = RenderTarget::Read({}, {80, 80});
+        EXPECT_EQ(window.At(5, 40) & 0xffffff, 0u) << quality;
+        EXPECT_EQ(window.At(75, 40) & 0xffffff, 0u) << quality;
+        EXPECT_EQ(window.At(40, 40) & 0xffffff, 0xffffffu) << quality;
     }
 }
 

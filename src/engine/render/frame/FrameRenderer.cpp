@@ -38,13 +38,31 @@ void BeginWindow() {
     glViewport(Screen::PixelOrigin().x, Screen::PixelOrigin().y, Screen::PixelSize().x, Screen::PixelSize().y);
 }
 
+// A rectangle of the window's pixels: its left, bottom, width and height.
+void ClearWindowPart(glm::ivec4 part, Color color) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part.x, part.y, part.z, part.w);
+    RenderTarget::ClearColor(color);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 // Leaves the bars at the display's sides alone.
 void ClearDisplay(Color color) {
     BeginWindow();
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(Screen::PixelOrigin().x, Screen::PixelOrigin().y, Screen::PixelSize().x, Screen::PixelSize().y);
-    RenderTarget::ClearColor(color);
-    glDisable(GL_SCISSOR_TEST);
+    ClearWindowPart({Screen::PixelOrigin(), Screen::PixelSize()}, color);
+}
+
+// For a frame whose last pass covers the whole display, so that only the bars at its sides need clearing: clearing the
+// whole window as well cost a third of a millisecond a frame on the software rasteriser.
+void BeginCoveredWindow() {
+    BeginWindow();
+    const Int2 window = Screen::WindowSize(), origin = Screen::PixelOrigin(), end = origin + Screen::PixelSize();
+    for (const glm::ivec4& bar :
+         {glm::ivec4(0, 0, origin.x, window.y), glm::ivec4(end.x, 0, window.x - end.x, window.y),
+          glm::ivec4(0, 0, window.x, origin.y), glm::ivec4(0, end.y, window.x, window.y - end.y)}) {
+        if (bar.z > 0 && bar.w > 0)
+            ClearWindowPart(bar, kBlack);
+    }
 }
 
 // Triangles of fewer pixels than this, on average, are more than the eye can tell apart at that size.
@@ -216,10 +234,7 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
         }
     }
     RenderTarget& shadows = m_Shadows.Soften();
-    // The composition covers the screen, but not the bars at the window's sides. Cleared here, the window needs no
-    // pass of its own.
-    BeginWindow();
-    RenderTarget::ClearColor(kBlack);
+    BeginCoveredWindow();
     m_Scenery.Picture().BindColor(0, false);
     m_Layer.BindColor(1, true);
     shadows.BindColor(2);
@@ -235,8 +250,7 @@ void FrameRenderer::DrawWorldOnWindow(const View& view, Batches movers, const st
     // The layers hold nothing meanwhile: the movers' one is as large as the supersampled scenery once it has drawn it.
     for (RenderTarget* layer : {&m_Layer, &m_WindowsLayer, &m_WorldCanvasLayer})
         layer->Free();
-    BeginWindow();
-    RenderTarget::ClearColor(kBlack);
+    BeginCoveredWindow();
     RenderTarget::ClearDepth();
     m_Scenery.Picture().BindColor(0, false);
     m_Scenery.Depth().BindDepthValues(1);
