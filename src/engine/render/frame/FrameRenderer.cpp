@@ -211,10 +211,12 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
         return DrawWorldOnWindow(view, list.Movers(), over);
     // At high quality the layer is larger than the screen, and the shadows fall on the scenery alone: what moves is
     // drawn on a clear layer and laid over the shadowed scenery when the frame is composed.
-    // The rasteriser copies depth on this thread, after it has finished what it was given: here that is nothing.
+    // The layer starts clear over the scenery's depth, by a pass that the shading threads run: a copy of the depth
+    // would be made on this thread, with the threads idle.
     m_Layer.Begin(LayerSize());
-    m_Layer.CopyDepth(m_Scenery.Depth());
-    RenderTarget::ClearColor(kClear);
+    RenderTarget::ClearDepth();
+    m_Scenery.Depth().BindDepthValues(1);
+    m_ClearOverScenery.Draw(BlendMode::Opaque);
     m_Shadows.Draw(view, list.Movers(), Screen::PixelSize());
     // The canvases do not depend on the world's pixels. Each set is drawn into a layer of its own, to be shaded while
     // this thread sets up the next pass, and all come over the world in the pass that composes it: the windows'

@@ -62,8 +62,11 @@ private:
     CoverPass m_ComposeWorld;
     // A picture laid over the target as it is.
     CoverPass m_Copy{"copy", "oColor = texture(uInput0, vUv);"};
+    // The scenery's depth, under its picture or under a clear one.
     CoverPass m_CopyScenery{"copy scenery", "oColor = texture(uInput0, vUv); gl_FragDepth = texture(uInput1, vUv).r;",
                             true};
+    CoverPass m_ClearOverScenery{"clear over scenery", "oColor = vec4(0); gl_FragDepth = texture(uInput1, vUv).r;",
+                                 true};
     // The world camera's own canvases, and the cameras without a background, as large as the screen.
     RenderTarget m_WorldCanvasLayer{RenderTarget::Planes::Color}, m_WindowsLayer{RenderTarget::Planes::Color};
     // Where the canvases go: a layer, or the window when null.
