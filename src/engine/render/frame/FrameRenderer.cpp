@@ -15,15 +15,14 @@
 namespace spire {
 namespace {
 
-// What moves over the shadowed scenery, then the canvases, drawn beforehand into layers of their own. The sums are
-// held to 1 at each step, as drawing them over each other in the window would.
+// What moves over the shadowed scenery, then the canvases, drawn beforehand into a layer of their own. The world is
+// held to white before the canvases come over it, as drawing them over it in the window would.
 constexpr const char* kComposeWorld = R"(
     vec4 scenery = texture(uInput0, vUv), movers = texture(uInput1, vUv);
     vec3 ground = scenery.rgb * (1.0 - uParameter.rgb * (texture(uInput2, vUv).r * scenery.a));
     vec3 world = min(ground * (1.0 - movers.a) + movers.rgb, 1.0);
-    vec4 canvases = texture(uInput3, vUv), windows = texture(uInput4, vUv);
-    world = min(world * (1.0 - canvases.a) + canvases.rgb, 1.0);
-    oColor = vec4(world * (1.0 - windows.a) + windows.rgb, 1);
+    vec4 canvases = texture(uInput3, vUv);
+    oColor = vec4(world * (1.0 - canvases.a) + canvases.rgb, 1);
 )";
 
 // A software rasteriser allocates and frees megabytes in every frame. Handing them back to the system each time, as
@@ -218,30 +217,27 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
     m_Scenery.Depth().BindDepthValues(1);
     m_ClearOverScenery.Draw(BlendMode::Opaque);
     m_Shadows.Draw(view, list.Movers(), Screen::PixelSize());
-    // The canvases do not depend on the world's pixels. Each set is drawn into a layer of its own, to be shaded while
-    // this thread sets up the next pass, and all come over the world in the pass that composes it: the windows'
-    // before the movers, and the world camera's own (health bars and the like) after them.
-    if (over)
-        DrawInto(m_WindowsLayer, [&] { DrawCameras(over->windows, over->loose, over->overlay); });
-
+    // The canvases do not depend on the world's pixels. They are drawn into a layer of their own, the world camera's
+    // (health bars and the like) and then the windows', to be shaded while this thread sets up the movers, and come
+    // over the world in the pass that composes it.
+    if (over) {
+        DrawInto(m_CanvasLayer, [&] {
+            DrawOwnCanvases(over->world, over->overlay);
+            DrawCameras(over->windows, over->loose, over->overlay);
+        });
+    } else {
+        // Nothing comes over the world.
+        m_CanvasLayer.Begin({1, 1});
+        RenderTarget::ClearColor(kClear);
+    }
     m_Layer.Begin(LayerSize());
     DrawMovers(view, list.Movers(), true);
-    if (over)
-        DrawInto(m_WorldCanvasLayer, [&] { DrawOwnCanvases(over->world, over->overlay); });
-    else {
-        // Nothing comes over the world.
-        for (RenderTarget* layer : {&m_WindowsLayer, &m_WorldCanvasLayer}) {
-            layer->Begin({1, 1});
-            RenderTarget::ClearColor(kClear);
-        }
-    }
     RenderTarget& shadows = m_Shadows.Soften();
     BeginCoveredWindow();
     m_Scenery.Picture().BindColor(0, false);
     m_Layer.BindColor(1, true);
     shadows.BindColor(2);
-    m_WorldCanvasLayer.BindColor(3, false);
-    m_WindowsLayer.BindColor(4, false);
+    m_CanvasLayer.BindColor(3, false);
     m_ComposeWorld.Draw(BlendMode::Opaque, {GroundShadows::Darkening(view.lighting), 0});
 }
 
@@ -250,7 +246,7 @@ void FrameRenderer::DrawWorld(const View& view, const DrawList& list, Color back
 // is handed to the rasteriser's threads once it is set up, to be shaded while this thread sets up the next.
 void FrameRenderer::DrawWorldOnWindow(const View& view, Batches movers, const std::optional<Over>& over) {
     // The layers hold nothing meanwhile: the movers' one is as large as the supersampled scenery once it has drawn it.
-    for (RenderTarget* layer : {&m_Layer, &m_WindowsLayer, &m_WorldCanvasLayer})
+    for (RenderTarget* layer : {&m_Layer, &m_CanvasLayer})
         layer->Free();
     BeginCoveredWindow();
     RenderTarget::ClearDepth();

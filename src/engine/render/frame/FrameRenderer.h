@@ -31,7 +31,7 @@ private:
     static View ViewOf(const Camera& camera);
     void Gather(const Camera& camera, std::span<const LooseMesh> loose, DrawList& list);
     // What comes over the world: the cameras without a background (the windows), and the world camera's own canvases.
-    // At high quality they are drawn into layers of their own while the world is drawn. Without it, nothing comes.
+    // At high quality they are drawn into a layer of their own before the world is. Without it, nothing comes.
     struct Over {
         Camera& world;
         std::span<Camera* const> windows;
@@ -67,8 +67,8 @@ private:
                             true};
     CoverPass m_ClearOverScenery{"clear over scenery", "oColor = vec4(0); gl_FragDepth = texture(uInput1, vUv).r;",
                                  true};
-    // The world camera's own canvases, and the cameras without a background, as large as the screen.
-    RenderTarget m_WorldCanvasLayer{RenderTarget::Planes::Color}, m_WindowsLayer{RenderTarget::Planes::Color};
+    // The world camera's own canvases, and over them the cameras without a background, as large as the screen.
+    RenderTarget m_CanvasLayer{RenderTarget::Planes::Color};
     // Where the canvases go: a layer, or the window when null.
     RenderTarget* m_Screen = nullptr;
 };
